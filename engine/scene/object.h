@@ -1,0 +1,32 @@
+#pragma once
+// Base of everything that can be destroyed while others still point at it (nodes and
+// components). It carries the life token that engine::Weak<T> watches.
+#include <memory>
+
+namespace engine {
+
+class Object {
+ public:
+  Object() : life_(std::make_shared<char>(0)) {}
+  virtual ~Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  // True once Destroy was asked for; the object lives on until the frame's removal step.
+  bool IsDestroying() const { return destroying_; }
+
+  // For Weak<T>: expires when the object is removed.
+  std::weak_ptr<const void> LifeToken() const { return life_; }
+
+ protected:
+  friend class Scene;
+  friend class Node;
+  void MarkDestroying() { destroying_ = true; }
+  void ExpireLife() { life_.reset(); }
+
+ private:
+  std::shared_ptr<char> life_;
+  bool destroying_ = false;
+};
+
+}  // namespace engine
