@@ -1,0 +1,54 @@
+#pragma once
+// The desktop: one resizable SDL window, phone-shaped (portrait) at the start, with a hardware
+// renderer (software when there is none). The mouse is the single pointer (held-button
+// movement only), Escape the back key, F5 turns the device, minimising pauses, closing quits.
+#include <memory>
+#include <string>
+
+#include "engine/platform/platform.h"
+#include "engine/render/sdl_ptr.h"
+
+namespace engine {
+
+class WindowPlatform : public Platform {
+ public:
+  // The phone shape the window starts in, scaled down to fit the display when it is smaller.
+  static constexpr int PHONE_WIDTH = 450;
+  static constexpr int PHONE_HEIGHT = 800;
+  static constexpr float DISPLAY_FILL = 0.9f;  // of the usable display height, at most
+  static constexpr SDL_Keycode BACK_KEY = SDLK_ESCAPE;
+  static constexpr SDL_Keycode TURN_KEY = SDLK_F5;
+
+  // width/height 0: the phone shape. Null (with `error` set) without a display.
+  static std::unique_ptr<WindowPlatform> Create(const std::string& title, int width, int height,
+                                                std::string* error = nullptr);
+  WindowPlatform() = default;  // empty until Create opens it
+  ~WindowPlatform() override;
+
+  bool headless() const override { return false; }
+  SDL_Renderer* renderer() const override { return renderer_.get(); }
+  int width() const override;
+  int height() const override;
+  float dpi() const override { return dpi_; }
+  void Poll(double waitSeconds, std::vector<PlatformEvent>& out) override;
+  void Wake() override;
+  void Present() override { SDL_RenderPresent(renderer_.get()); }
+  bool Resize(int width, int height) override;
+  void Minimise() override { SDL_MinimizeWindow(window_.get()); }
+  bool SaveScreenshot(const std::filesystem::path& file) override;
+
+ private:
+  bool Open(const std::string& title, int width, int height, std::string* error);
+  void Translate(const SDL_Event& e, std::vector<PlatformEvent>& out);
+  // Window points to output pixels (they differ on high-density displays).
+  Vec2 ToPixels(int x, int y) const;
+
+  bool videoInit_ = false;
+  WindowPtr window_;
+  SdlRendererPtr renderer_;  // destroyed before the window
+  float dpi_ = 0.f;
+  bool minimised_ = false;
+  Uint32 wakeEvent_ = 0;
+};
+
+}  // namespace engine

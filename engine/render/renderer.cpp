@@ -1,0 +1,364 @@
+#include "engine/render/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+// Below this the copy would not change a pixel.
+constexpr float INVISIBLE_ALPHA = 0.5f / 255.f;
+
+Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
+int Round(float v) { return int(std::floor(v + 0.5f)); }
+
+uint32_t Rgb(const Color& c) { return (uint32_t(Channel(c.r)) << 16) | (uint32_t(Channel(c.g)) << 8) | Channel(c.b); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* device) : Renderer(device, std::make_unique<TextEngine>()) {}
+
+Renderer::Renderer(SDL_Renderer* device, std::unique_ptr<TextEngine> text)
+    : device_(device), text_(std::move(text)), pictures_(device) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetDevice(SDL_Renderer* device) {
+  ClearCaches();
+  device_ = device;
+  pictures_ = PictureCache(device);
+}
+
+void Renderer::ClearCaches() {
+  pictures_.Clear();
+  texts_.clear();
+}
+
+// ---- placement ------------------------------------------------------------------------------
+
+Renderer::Frame Renderer::Place(const Node& n, const Frame* parent) {
+  // The same sums as the node's own transform, but from the parent's already known frame
+  // instead of walking up the tree for every node.
+  const Vec2 psize = parent ? parent->rect.size() : Vec2{};
+  const Vec2 pmin = parent ? parent->rect.min() : Vec2{};
+  const Vec2 span = n.anchorMax() - n.anchorMin();
+  const Vec2 size = psize.Scaled(span) + n.sizeDelta();
+  const Vec2 pivot = n.pivot();
+  Frame f;
+  f.rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+  const Vec2 local = pmin + (n.anchorMin() + span.Scaled(pivot)).Scaled(psize) + n.anchoredPosition();
+  const Vec3 ls = n.localScale();
+  f.origin = parent ? parent->origin + parent->scale.Scaled(local) : local;
+  f.scale = parent ? parent->scale.Scaled({ls.x, ls.y}) : Vec2{ls.x, ls.y};
+  return f;
+}
+
+Rect Renderer::WorldRect(const Frame& f) const {
+  const Vec2 a = f.origin + f.scale.Scaled(f.rect.min());
+  const Vec2 b = f.origin + f.scale.Scaled(f.rect.max());
+  return Rect::MinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+SDL_Rect Renderer::ToPixels(const Rect& r) const {
+  // Edges are rounded, not sizes, so neighbouring pictures meet without gaps.
+  const int x0 = Round(r.xMin()), x1 = Round(r.xMax());
+  const int y0 = Round(float(screen_.h) - r.yMax()), y1 = Round(float(screen_.h) - r.yMin());
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Renderer::Visible(const SDL_Rect& r) const {
+  if (r.w <= 0 || r.h <= 0) return false;
+  const SDL_Rect& bounds = clips_.empty() ? screen_ : clips_.back();
+  return SDL_HasIntersection(&r, &bounds) == SDL_TRUE;
+}
+
+// ---- frame ----------------------------------------------------------------------------------
+
+void Renderer::Render(const Scene& scene) {
+  const uint64_t textBefore = text_->renderCount();
+  const uint64_t buildsBefore = pictures_.builds();
+  stats_.draws = 0;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(device_, &w, &h);
+  screen_ = {0, 0, w, h};
+  clips_.clear();
+  SDL_RenderSetClipRect(device_, nullptr);
+  SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(device_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), Channel(clear_.a));
+  SDL_RenderClear(device_);
+  for (const Node* root : RootsInDrawOrder(scene)) Walk(*root, nullptr);
+  SDL_RenderSetClipRect(device_, nullptr);
+  stats_.textPictures = int(text_->renderCount() - textBefore);
+  stats_.textPicturesTotal += uint64_t(stats_.textPictures);
+  stats_.pictureBuilds = int(pictures_.builds() - buildsBefore);
+  EndFrame();
+}
+
+void Renderer::EndFrame() {
+  ++stats_.frames;
+  pictures_.EndFrame();
+  std::erase_if(texts_, [&](const auto& e) {
+    return !e.second.owner || stats_.frames - e.second.lastUsed > TEXT_STALE_AFTER_FRAMES;
+  });
+  stats_.cachedPictures = pictures_.size();
+  stats_.cachedTexts = texts_.size();
+}
+
+void Renderer::Walk(const Node& node, const Frame* parent) {
+  if (!node.activeInHierarchy()) return;
+  const Frame f = Place(node, parent);
+  bool clips = false;
+  bool hideGraphic = false;
+  for (const auto& c : node.components()) {
+    const auto* clipper = dynamic_cast<const Clipper*>(c.get());
+    if (!clipper || !clipper->isActiveAndEnabled()) continue;
+    clips = true;
+    if (const auto* mask = dynamic_cast<const Mask*>(clipper)) hideGraphic = hideGraphic || !mask->showMaskGraphic;
+  }
+  if (!hideGraphic) {
+    for (const auto& c : node.components()) {
+      const auto* g = dynamic_cast<const Graphic*>(c.get());
+      if (!g || !g->isActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const Image*>(g)) {
+        DrawImage(*image, f);
+      } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
+        DrawRawImage(*raw, f);
+      } else if (const auto* text = dynamic_cast<const Text*>(g)) {
+        DrawText(*text, f);
+      }
+    }
+  }
+  if (clips) {
+    PushClip(ToPixels(WorldRect(f)));
+    if (clips_.back().w <= 0 || clips_.back().h <= 0) {
+      PopClip();
+      return;  // nothing of the children can show
+    }
+  }
+  for (const auto& child : node.children()) Walk(*child, &f);
+  if (clips) PopClip();
+}
+
+void Renderer::PushClip(const SDL_Rect& r) {
+  SDL_Rect clip{};
+  const SDL_Rect& outer = clips_.empty() ? screen_ : clips_.back();
+  if (!SDL_IntersectRect(&r, &outer, &clip)) clip = {0, 0, 0, 0};
+  clips_.push_back(clip);
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+  if (clips_.empty() || clips_.back().w <= 0 || clips_.back().h <= 0) {
+    SDL_RenderSetClipRect(device_, nullptr);
+  } else {
+    SDL_RenderSetClipRect(device_, &clips_.back());
+  }
+}
+
+// ---- drawing --------------------------------------------------------------------------------
+
+void Renderer::Fill(const SDL_Rect& px, const Color& c) {
+  SDL_SetRenderDrawBlendMode(device_, Channel(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(device_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
+  SDL_RenderFillRect(device_, &px);
+  ++stats_.draws;
+}
+
+void Renderer::Copy(const Picture& p, const SDL_Rect* src, const SDL_Rect& dst, const Color& c, int flip) {
+  SDL_Texture* t = p.texture;
+  const Uint8 alpha = Channel(c.a);
+  SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
+  SDL_SetTextureAlphaMod(t, alpha);
+  // Blending costs about six times a plain copy in software; an opaque picture needs none.
+  SDL_SetTextureBlendMode(t, p.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (flip) {
+    SDL_RenderCopyEx(device_, t, src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+  } else {
+    SDL_RenderCopy(device_, t, src, &dst);
+  }
+  ++stats_.draws;
+}
+
+void Renderer::DrawImage(const Image& image, const Frame& f) {
+  const Color c = image.EffectiveColor();
+  if (c.a < INVISIBLE_ALPHA) return;
+  const Rect world = image.DrawRect(WorldRect(f));
+  const SDL_Rect px = ToPixels(world);
+  if (!Visible(px)) return;
+  const SpritePtr& sprite = image.sprite();
+  if (!sprite || !sprite->texture) {
+    if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.f) Fill(px, c);
+    return;
+  }
+  const bool sliced = image.type() == Image::Type::Sliced && sprite->HasBorder();
+  NineSlice slice;
+  if (sliced) {
+    const float sx = std::fabs(f.scale.x), sy = std::fabs(f.scale.y);
+    slice.source = sprite->border;
+    slice.target = {Round(float(sprite->border.left) * sx), Round(float(sprite->border.top) * sy),
+                    Round(float(sprite->border.right) * sx), Round(float(sprite->border.bottom) * sy)};
+    slice.fillCenter = image.fillCenter;
+  }
+  const Picture picture = pictures_.Get(sprite->texture, sprite->rect, px.w, px.h, sliced ? &slice : nullptr);
+  if (!picture) return;
+  if (image.type() == Image::Type::Filled) {
+    DrawFilled(image, picture, px, world, c);
+    return;
+  }
+  const int flip = (f.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (f.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
+  Copy(picture, nullptr, px, c, flip);
+}
+
+void Renderer::DrawFilled(const Image& image, const Picture& picture, const SDL_Rect& px, const Rect& world,
+                          const Color& c) {
+  const float amount = image.fillAmount();
+  if (amount <= 0.f) return;
+  if (amount >= 1.f) {
+    Copy(picture, nullptr, px, c);
+    return;
+  }
+  switch (image.fillMethod()) {
+    case Image::FillMethod::Horizontal: {
+      const int w = Round(float(px.w) * amount);
+      const int x = image.fillOrigin() == 1 ? px.w - w : 0;  // from the right edge
+      const SDL_Rect src{x, 0, w, px.h};
+      Copy(picture, &src, {px.x + x, px.y, w, px.h}, c);
+      return;
+    }
+    case Image::FillMethod::Vertical: {
+      const int h = Round(float(px.h) * amount);
+      const int y = image.fillOrigin() == 1 ? 0 : px.h - h;  // from the top edge, else the bottom
+      const SDL_Rect src{0, y, px.w, h};
+      Copy(picture, &src, {px.x, px.y + y, px.w, h}, c);
+      return;
+    }
+    case Image::FillMethod::Radial360:
+      break;
+  }
+  // A fan from the centre along the rectangle's edge, from the origin's side through the
+  // swept angle; corners inside the sweep become vertices.
+  constexpr float TAU = 2.f * std::numbers::pi_v<float>;
+  const float origins[4] = {-TAU / 4, 0.f, TAU / 4, TAU / 2};  // bottom, right, top, left
+  const float start = origins[std::clamp(image.fillOrigin(), 0, 3)];
+  const float dir = image.fillClockwise() ? -1.f : 1.f;
+  const float sweep = amount * TAU;
+  const Vec2 centre = world.center();
+  const float hw = world.w * 0.5f, hh = world.h * 0.5f;
+  std::vector<float> steps{0.f};
+  const float corner = std::atan2(hh, hw);
+  for (float a : {corner, TAU / 2 - corner, -TAU / 2 + corner, -corner}) {
+    float d = std::fmod((a - start) * dir, TAU);
+    if (d < 0) d += TAU;
+    if (d > 0.f && d < sweep) steps.push_back(d);
+  }
+  std::sort(steps.begin(), steps.end());
+  steps.push_back(sweep);
+  auto edgePoint = [&](float step) {
+    const float a = start + dir * step;
+    const float dx = std::cos(a), dy = std::sin(a);
+    const float tx = std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : INFINITY;
+    const float ty = std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : INFINITY;
+    const float t = std::min(tx, ty);
+    return Vec2{centre.x + dx * t, centre.y + dy * t};
+  };
+  const SDL_Color tint{Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+  auto vertex = [&](Vec2 p) {
+    const float u = world.w > 0 ? (p.x - world.x) / world.w : 0.f;
+    const float v = world.h > 0 ? 1.f - (p.y - world.y) / world.h : 0.f;
+    return SDL_Vertex{{float(px.x) + u * float(px.w), float(px.y) + v * float(px.h)}, tint, {u, v}};
+  };
+  std::vector<SDL_Vertex> vertices;
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    vertices.push_back(vertex(centre));
+    vertices.push_back(vertex(edgePoint(steps[i])));
+    vertices.push_back(vertex(edgePoint(steps[i + 1])));
+  }
+  SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(picture.texture, 255);
+  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(device_, picture.texture, vertices.data(), int(vertices.size()), nullptr, 0);
+  ++stats_.draws;
+}
+
+void Renderer::DrawRawImage(const RawImage& image, const Frame& f) {
+  const Color c = image.EffectiveColor();
+  if (c.a < INVISIBLE_ALPHA) return;
+  const SDL_Rect px = ToPixels(WorldRect(f));
+  if (!Visible(px)) return;
+  const TexturePtr& texture = image.texture();
+  if (!texture) {
+    Fill(px, c);  // no picture yet: a plain rectangle of its colour
+    return;
+  }
+  // uv runs from the texture's lower-left corner; pixel rows from its top.
+  const Rect uv = image.uvRect();
+  const float tw = float(texture->width), th = float(texture->height);
+  const PixelRect src{Round(uv.x * tw), Round((1.f - uv.y - uv.h) * th), Round(uv.w * tw), Round(uv.h * th)};
+  if (const Picture picture = pictures_.Get(texture, src, px.w, px.h)) Copy(picture, nullptr, px, c);
+}
+
+void Renderer::DrawText(const Text& text, const Frame& f) {
+  const Color c = text.EffectiveColor();
+  if (c.a < INVISIBLE_ALPHA || text.text().empty() || !text_->ok()) return;
+  const SDL_Rect box = ToPixels(WorldRect(f));
+  const int pixelSize = Round(float(text.fontSize()) * std::fabs(f.scale.y));
+  if (pixelSize < 1) return;
+
+  std::vector<TextRun> runs = text.Runs();
+  const bool baked = std::any_of(runs.begin(), runs.end(), [&](const TextRun& r) { return r.color != text.color; });
+  TextKey key;
+  key.text = text.text();
+  key.tags = text.supportRichText();
+  key.baked = baked;
+  key.rgb = baked ? Rgb(text.color) : 0;
+  key.pixelSize = pixelSize;
+  key.style = int(text.fontStyle());
+  key.alignment = int(text.alignment());
+  key.wrapWidth = text.horizontalOverflow() == Text::HorizontalWrap::Wrap ? std::max(1, box.w) : 0;
+  key.maxHeight = text.verticalOverflow() == Text::VerticalWrap::Truncate ? std::max(1, box.h) : 0;
+  key.lineSpacing = text.lineSpacing();
+
+  TextEntry& entry = texts_[&text];
+  if (entry.owner.Get() != &text || !(entry.key == key)) {
+    // Untagged texts are drawn white and tinted when copied, so a colour change or a fade
+    // reuses the picture; tagged texts carry their colours and only fade by tint.
+    for (TextRun& r : runs) r.color = baked ? (r.color == text.color ? text.color.WithAlpha(1.f) : r.color) : Color::White();
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    style.bold = key.style == int(Text::FontStyle::Bold) || key.style == int(Text::FontStyle::BoldAndItalic);
+    style.italic = key.style == int(Text::FontStyle::Italic) || key.style == int(Text::FontStyle::BoldAndItalic);
+    style.lineSpacing = key.lineSpacing;
+    style.alignment = text.alignment();
+    style.wrapWidth = key.wrapWidth;
+    style.maxHeight = key.maxHeight;
+    RenderedText rendered = text_->Render(runs, style);
+    entry.owner = &text;
+    entry.key = std::move(key);
+    entry.texture.reset(rendered.surface ? SDL_CreateTextureFromSurface(device_, rendered.surface.get()) : nullptr);
+    if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    entry.w = rendered.width;
+    entry.h = rendered.height;
+  }
+  entry.lastUsed = stats_.frames;
+  if (!entry.texture) return;
+  const int x = box.x + Round(float(box.w - entry.w) * HorizontalFraction(text.alignment()));
+  const int y = box.y + Round(float(box.h - entry.h) * VerticalFractionFromTop(text.alignment()));
+  const SDL_Rect dst{x, y, entry.w, entry.h};
+  if (!Visible(dst)) return;
+  Copy({entry.texture.get(), false}, nullptr, dst, baked ? Color::White().WithAlpha(c.a) : c);
+}
+
+}  // namespace engine

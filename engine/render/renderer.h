@@ -1,0 +1,118 @@
+#pragma once
+// Draws the scene through an SDL_Renderer: root by root in canvas order, each node's graphics
+// before its children, siblings in order (the last on top). Images (sprites simple, sliced or
+// filled; solid rectangles without a sprite), raw images and texts, tinted by their colour;
+// the children of a clipping node only inside its rectangle (nested clips intersect).
+// World units under a canvas are screen pixels, so the only conversion is the y flip.
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/picture_cache.h"
+#include "engine/render/sdl_ptr.h"
+#include "engine/scene/weak.h"
+#include "engine/text/text_engine.h"
+
+namespace engine {
+
+class Scene;
+class Node;
+class Image;
+class RawImage;
+class Text;
+
+struct RenderStats {
+  uint64_t frames = 0;
+  // the last frame
+  int draws = 0;          // copies and fills sent to SDL
+  int textPictures = 0;   // texts laid out and rasterised anew
+  int pictureBuilds = 0;  // pictures scaled anew
+  // the run
+  uint64_t textPicturesTotal = 0;
+  size_t cachedPictures = 0;
+  size_t cachedTexts = 0;
+};
+
+class Renderer {
+ public:
+  // Texts unseen for this many frames lose their cached texture.
+  static constexpr uint64_t TEXT_STALE_AFTER_FRAMES = 300;
+
+  explicit Renderer(SDL_Renderer* device);
+  Renderer(SDL_Renderer* device, std::unique_ptr<TextEngine> text);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The platform made a new SDL_Renderer (the headless surface was resized). Call
+  // ClearCaches() before the old one is destroyed: its textures go with it.
+  void SetDevice(SDL_Renderer* device);
+  SDL_Renderer* device() const { return device_; }
+
+  // Clears to the clear colour and draws the scene; presenting is the platform's job.
+  void Render(const Scene& scene);
+  void SetClearColor(const Color& c) { clear_ = c; }
+
+  const RenderStats& stats() const { return stats_; }
+  TextEngine& text() { return *text_; }
+  // Drops every texture made so far; the next frame makes what it draws again.
+  void ClearCaches();
+
+ private:
+  // A node's place on screen, worked out once per frame while walking down the tree.
+  struct Frame {
+    Vec2 origin;  // the pivot, in world units
+    Vec2 scale;   // lossy scale
+    Rect rect;    // own space, relative to the pivot
+  };
+  struct TextKey {
+    std::string text;
+    bool tags = false;    // colour tags read
+    bool baked = false;   // colours drawn into the picture (tagged texts); else white, tinted
+    uint32_t rgb = 0;     // baked texts: their untagged colour
+    int pixelSize = 0;
+    int style = 0;
+    int alignment = 0;
+    int wrapWidth = 0;
+    int maxHeight = 0;
+    float lineSpacing = 1.f;
+    bool operator==(const TextKey&) const = default;
+  };
+  struct TextEntry {
+    Weak<const Text> owner;
+    TextKey key;
+    SdlTexturePtr texture;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+  };
+
+  static Frame Place(const Node& node, const Frame* parent);
+  Rect WorldRect(const Frame& f) const;
+  SDL_Rect ToPixels(const Rect& world) const;
+  bool Visible(const SDL_Rect& r) const;
+
+  void Walk(const Node& node, const Frame* parent);
+  void DrawImage(const Image& image, const Frame& f);
+  void DrawRawImage(const RawImage& image, const Frame& f);
+  void DrawText(const Text& text, const Frame& f);
+  void DrawFilled(const Image& image, const Picture& picture, const SDL_Rect& px, const Rect& world, const Color& c);
+  void Fill(const SDL_Rect& px, const Color& c);
+  void Copy(const Picture& p, const SDL_Rect* src, const SDL_Rect& dst, const Color& c, int flip = 0);
+  void PushClip(const SDL_Rect& r);
+  void PopClip();
+  void ApplyClip();
+  void EndFrame();
+
+  SDL_Renderer* device_;
+  std::unique_ptr<TextEngine> text_;
+  PictureCache pictures_;
+  std::unordered_map<const Text*, TextEntry> texts_;
+  std::vector<SDL_Rect> clips_;
+  SDL_Rect screen_{};
+  Color clear_ = Color::Black();
+  RenderStats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// What the game may ask of the program around it: a frame rate, going to the background,
+// quitting. The runner carries the requests out between frames.
+#include <functional>
+
+namespace engine {
+
+class Application {
+ public:
+  static constexpr int DEFAULT_FRAME_RATE = 60;
+
+  // Frames a second the window runs at while something moves; 0 or less: the default.
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int targetFrameRate();
+
+  // Ends the run after the current frame (pausing first, as a phone app going away would).
+  static void Quit();
+  static bool quitRequested();
+
+  // Sends the program to the background: the window minimises (and so pauses).
+  static void MoveToBack();
+
+  // ---- runner side -----------------------------------------------------------------------
+  static void SetMoveToBackHandler(std::function<void()> handler);
+  // Back to a fresh start: default frame rate, no quit asked, no handler.
+  static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// The program around the game: reads the command line (options.h), opens the window or the
+// headless surface, wires the data folder into the stored settings and the log, the assets
+// root into the resources and the seed into the shared random source, makes the scene with
+// its event system and renderer, lets the game build itself, and runs frames until the
+// window closes, the game quits or the given game time is over (pausing first, then saving
+// the stored settings). A game's main is one line:
+//
+//   int main(int argc, char** argv) {
+//     return engine::RunGame(argc, argv, [](engine::Scene& scene) { /* build the game */ });
+//   }
+//
+// Headless runs step a fixed 60 frames a game second and play the script, so a run gives the
+// same result every time; they draw the first frame (for the start-up time in the log) and
+// the screenshots. The window draws only when something changed and sleeps while nothing
+// is due.
+#include <cstdint>
+#include <functional>
+
+#include "engine/runner/options.h"
+
+namespace engine {
+
+class Scene;
+
+using BuildScene = std::function<void(Scene&)>;
+
+struct RunReport {
+  uint64_t frames = 0;
+  double gameSeconds = 0;
+  int screenshots = 0;  // written
+  uint64_t renders = 0;
+  double firstFrameMs = 0;  // from process start to the first drawn frame
+};
+
+class Runner {
+ public:
+  static constexpr int HEADLESS_FRAME_RATE = 60;
+  static constexpr const char* WINDOW_TITLE = "Spider";
+  static constexpr const char* LOG_FILE_NAME = "spider.log";
+  // A log past this size is moved to "<name>.1" at start-up, so it cannot grow for ever.
+  static constexpr uintmax_t LOG_KEEP_BYTES = 1u << 20;
+  // The longest the window sleeps while nothing is due (posted work wakes it at once).
+  static constexpr double MAX_IDLE_WAIT_SECONDS = 1.0;
+
+  enum ExitCode { EXIT_OK = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
+};
+
+// Exit code: 0, 1 when the program could not run (or a screenshot failed), 2 for a bad
+// command line or script (the message goes to standard error before anything runs).
+int RunGame(int argc, char** argv, const BuildScene& build);
+int Run(const RunOptions& options, const BuildScene& build, RunReport* report = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/input/event_system.h"
+#include "engine/prefs/prefs.h"
+#include "engine/res/resources.h"
+#include "engine/runner/application.h"
+#include "engine/runner/options.h"
+#include "engine/runner/runner.h"
+#include "engine/runner/script.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "render_fixture.h"
+
+using engine::ParseOptions;
+using engine::ParseScript;
+using engine::ScriptEvent;
+
+namespace {
+
+TEST(RunnerOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
+  const auto ok = ParseOptions({"--headless", "--data-dir", "d", "--assets", "a", "--size", "90x160", "--seconds",
+                                "2.5", "--script", "s.txt", "--screenshot", "shot.png", "--seed", "42"});
+  ASSERT_TRUE(ok.options) << ok.error;
+  const engine::RunOptions& o = *ok.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.dataDir, "d");
+  EXPECT_EQ(o.assetsDir, "a");
+  EXPECT_EQ(o.width, 90);
+  EXPECT_EQ(o.height, 160);
+  EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+  EXPECT_EQ(o.script, "s.txt");
+  EXPECT_EQ(o.screenshot, "shot.png");
+  EXPECT_EQ(o.seed, 42u);
+  EXPECT_TRUE(ParseOptions({"--help"}).help);
+
+  const struct {
+    std::vector<std::string> args;
+    const char* mentions;
+  } bad[] = {
+      {{"--size", "90"}, "--size"},      {{"--size", "0x10"}, "--size"}, {{"--size", "90x160x2"}, "--size"},
+      {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"}, {{"--seed", "x"}, "--seed"},
+      {{"--seed", "-3"}, "--seed"},      {{"--script"}, "--script"},    {{"--fullscreen"}, "--fullscreen"},
+  };
+  for (const auto& b : bad) {
+    const auto r = ParseOptions(b.args);
+    EXPECT_FALSE(r.options) << b.args[0];
+    EXPECT_NE(r.error.find(b.mentions), std::string::npos) << r.error;
+  }
+}
+
+TEST(RunnerScriptTest, ReadsEveryEventInTimeOrder) {
+  std::string error;
+  const auto script = ParseScript(
+      "# a comment line\n"
+      "\n"
+      "0.5 press 10 20\n"
+      "0.6 move 11.5 21   # trailing comment\n"
+      "0.7 release 12 22\r\n"
+      "3 rotate Landscape\n"
+      "1.0 tap 5 6\n"
+      "2.0 key escape\n"
+      "2.0 key f5\n"
+      "4.0 screenshot out dir/shot.png\n",
+      "s", &error);
+  ASSERT_TRUE(script) << error;
+  const auto& e = script->events;
+  ASSERT_EQ(e.size(), 8u);
+  using K = ScriptEvent::Kind;
+  const K kinds[] = {K::Press, K::Move, K::Release, K::Tap, K::Key, K::Key, K::Rotate, K::Screenshot};
+  for (size_t i = 0; i < e.size(); ++i) EXPECT_EQ(e[i].kind, kinds[i]) << i;
+  EXPECT_EQ(e[1].position, engine::Vec2(11.5f, 21.f));
+  EXPECT_EQ(e[4].key, ScriptEvent::KeyName::Back);
+  EXPECT_EQ(e[5].key, ScriptEvent::KeyName::TurnDevice);  // same time: file order
+  EXPECT_EQ(e[6].orientation, engine::DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(e[6].line, 6);
+  EXPECT_EQ(e[7].file, "out dir/shot.png");
+  EXPECT_DOUBLE_EQ(script->EndTime(), 4.0);
+}
+
+TEST(RunnerScriptTest, ABadLineIsReportedWithItsNumber) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"0.5 press 1 2\nsoon tap 1 2\n", "s:2: the line must start with a time"},
+      {"-1 tap 1 2\n", "s:1: the line must start with a time"},
+      {"\n\n1 tap 1\n", "s:3: tap wants two coordinates"},
+      {"1 tap 1 2 3\n", "s:1: tap wants two coordinates"},
+      {"1 press x 2\n", "s:1: press wants two coordinates"},
+      {"1 key space\n", "s:1: unknown key \"space\""},
+      {"1 rotate sideways\n", "s:1: rotate wants portrait or landscape"},
+      {"1 screenshot\n", "s:1: screenshot wants a file name"},
+      {"# fine\n1 jump 1 2\n", "s:2: unknown event \"jump\""},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseScript(c.text, "s", &error)) << c.text;
+    EXPECT_EQ(error.rfind(c.expected, 0), 0u) << error;
+  }
+  std::string error;
+  EXPECT_FALSE(engine::LoadScript("/nonexistent/script.txt", &error));
+  EXPECT_NE(error.find("/nonexistent/script.txt"), std::string::npos);
+}
+
+// Counts what the runner delivers to the game.
+class PauseCounter : public engine::Behaviour {
+ public:
+  explicit PauseCounter(int& pauses) : pauses_(pauses) {}
+  void OnApplicationPause(bool paused) override { pauses_ += paused ? 1 : 0; }
+
+ private:
+  int& pauses_;
+};
+
+class RunnerRunTest : public ::testing::Test {
+ protected:
+  RunnerRunTest() {
+    engine::Log::SetStderr(false);
+    rendertest::WriteSolidPng(dir.path() / "assets", "Pic", 4, 4, {255, 255, 255, 255});
+    options.headless = true;
+    options.dataDir = dir.path() / "data";
+    options.assetsDir = dir.path() / "assets";
+    options.width = 90;
+    options.height = 160;
+    options.seed = 7;
+  }
+  ~RunnerRunTest() override {
+    engine::Screen::ResetInstance();
+    engine::Prefs::ResetInstance();
+    engine::Resources::ResetInstance();
+    engine::Audio::ResetInstance();
+    engine::Application::Reset();
+    engine::Log::SetStderr(true);
+  }
+  void WriteScript(const std::string& text) {
+    options.script = dir.path() / "script.txt";
+    std::ofstream(options.script) << text;
+  }
+  static std::string Read(const std::filesystem::path& f) {
+    std::ifstream in(f);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  rendertest::TempDir dir;
+  engine::RunOptions options;
+};
+
+TEST_F(RunnerRunTest, AScriptedHeadlessRunPlaysInputAndLeavesItsFilesBehind) {
+  const auto mid = dir.path() / "mid.png";
+  options.seconds = 2;
+  options.screenshot = dir.path() / "end.png";
+  WriteScript("0.5 tap 25 135\n"  // window pixels: 25 up from the bottom of 160
+              "1.0 key escape\n"
+              "1.5 screenshot " + mid.string() + "\n"
+              "1.6 rotate landscape\n");
+  int clicks = 0, backs = 0, pauses = 0;
+  uint64_t firstRandom = 0;
+  engine::RunReport report;
+  const int rc = engine::Run(options, [&](engine::Scene& scene) {
+    engine::Screen::Instance().SetOrientation(engine::ScreenOrientation::AutoRotation);
+    engine::Node* canvas = scene.CreateNode("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<PauseCounter>(pauses);
+    engine::Node* button = canvas->AddChild("Button");
+    button->SetAnchors({0, 0}, {0, 0});
+    button->SetPivot({0, 0});
+    button->SetAnchoredPosition({10, 10});
+    button->SetSizeDelta({30, 30});
+    auto* image = button->AddComponent<engine::Image>();
+    image->SetSprite(engine::Resources::Instance().LoadSprite("Pic"));
+    image->SetColor(engine::Color(1, 0, 0));
+    button->AddComponent<engine::Button>()->onClick.AddListener([&clicks, image] {
+      ++clicks;
+      image->SetColor(engine::Color(0, 1, 0));
+    });
+    engine::EventSystem::Current()->AddBackKeyListener([&] { ++backs; });
+    firstRandom = engine::Random::Shared().NextU64();
+    engine::Prefs::Instance().SetInt("runs", 1);
+  }, &report);
+
+  ASSERT_EQ(rc, 0);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(pauses, 1);  // at the end, before quitting
+  EXPECT_EQ(report.frames, 120u);  // 2 s at a fixed 60 Hz
+  EXPECT_EQ(report.screenshots, 2);
+  EXPECT_EQ(firstRandom, engine::Random(7).NextU64());
+
+  SDL_Surface* shot = IMG_Load(mid.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 90);
+  EXPECT_EQ(rendertest::PixelAt(shot, 25, 135), (rendertest::Rgba{0, 255, 0, 255}));  // clicked: green
+  EXPECT_EQ(rendertest::PixelAt(shot, 60, 100), (rendertest::Rgba{0, 0, 0, 255}));
+  SDL_FreeSurface(shot);
+  shot = IMG_Load(options.screenshot.c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 160);  // turned to landscape
+  EXPECT_EQ(shot->h, 90);
+  EXPECT_EQ(rendertest::PixelAt(shot, 25, 65), (rendertest::Rgba{0, 255, 0, 255}));
+  SDL_FreeSurface(shot);
+
+  EXPECT_NE(Read(options.dataDir / "prefs.json").find("runs"), std::string::npos);  // saved at the end
+  EXPECT_NE(Read(options.dataDir / "spider.log").find("Runner: seed 7"), std::string::npos);
+}
+
+TEST_F(RunnerRunTest, TheGameMayQuitEarlyAndIsPausedFirst) {
+  options.seconds = 5;
+  int pauses = 0, pausesBeforeQuit = -1;
+  engine::RunReport report;
+  const int rc = engine::Run(options, [&](engine::Scene& scene) {
+    scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
+    scene.timers().After(0.2, [&] {
+      pausesBeforeQuit = pauses;
+      engine::Application::Quit();
+    });
+  }, &report);
+  EXPECT_EQ(rc, 0);
+  EXPECT_LT(report.frames, 20u);  // not the 300 frames of 5 s
+  EXPECT_EQ(pausesBeforeQuit, 0);
+  EXPECT_EQ(pauses, 1);
+}
+
+TEST_F(RunnerRunTest, WithoutATimeLimitARunLastsThroughTheScriptsLastEvent) {
+  WriteScript("1.0 screenshot " + (dir.path() / "last.png").string() + "\n");
+  engine::RunReport report;
+  EXPECT_EQ(engine::Run(options, [](engine::Scene&) {}, &report), 0);
+  EXPECT_EQ(report.screenshots, 1);
+  EXPECT_EQ(report.frames, 61u);  // the frame starting at 1.0 s is the 61st
+}
+
+TEST_F(RunnerRunTest, ABadScriptStopsTheRunBeforeAnythingStarts) {
+  WriteScript("0.5 tap 1 2\n0.7 tickle 3 4\n");
+  bool built = false;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine::Run(options, [&](engine::Scene&) { built = true; }), 2);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(built);
+  EXPECT_NE(err.find("script.txt:2: unknown event \"tickle\""), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+}
+
+}  // namespace
