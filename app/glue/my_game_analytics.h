@@ -1,0 +1,21 @@
+#pragma once
+// Game events for the kit's analytics. The kit is not built in yet: the operations exist with
+// their final signatures and send nothing.
+#include <cstdint>
+#include <string_view>
+
+namespace app {
+
+class MyGameAnalytics {
+ public:
+  static void Init();
+  static void LogEvent(std::string_view name);
+  static void LogEvent(std::string_view name, std::string_view value);
+  // type: the GameType value; code: the level code; suit: 1, 2 or 4
+  static void LogLevelStart(int type, int code, int suit);
+  static void LogLevelReplay(int type, int code, int suit);
+  static void LogLevelComplete(int type, int code, int suit, int steps, int score, int64_t time);
+  static void LogEventDayLogin();
+};
+
+}  // namespace app

@@ -1,0 +1,53 @@
+#include "core/save/game_save_helper.h"
+
+#include "core/play/game_logic.h"
+#include "core/play/game_score.h"
+#include "core/play/record_list.h"
+#include "core/table/card.h"
+#include "core/table/share_data.h"
+#include "core/table/stack.h"
+#include "engine/prefs/prefs.h"
+
+namespace core {
+
+bool GameSaveHelper::SaveGame() {
+  const GameLogic* logic = ShareData::gameLogic.get();
+  const GameScore* score = ShareData::gameScore.get();
+  if (!logic || !score) return false;
+  GameSaveData d;
+  d.isWin = logic->IsWin();
+  d.date = logic->GetDateTime();
+  d.type = logic->GetGameType();
+  d.score = score->GetScore();
+  d.time = std::to_string(score->GetTime());
+  d.step = score->GetStep();
+  d.levelCode = logic->GetLevelCode();
+  d.difficulty = logic->GetDifficulty();
+  d.randomCards = logic->GetRandomCardIds();
+  if (ShareData::recordList) d.records = ShareData::recordList->GetSaveData();
+  for (const Stack* s : ShareData::stacks) d.stacks.push_back(s ? s->GetSaveData() : std::vector<int>{});
+  for (const Card* c : ShareData::cards) d.cardState.push_back(c ? c->GetSaveState() : Card::saveHidden);
+  return d.Save();
+}
+
+std::optional<GameSaveData> GameSaveHelper::LoadGame() { return GameSaveData::Load(); }
+
+int GameSaveHelper::GetGameState() { return engine::Prefs::Instance().GetInt(KEY_STATE, 0); }
+
+void GameSaveHelper::SetGameState(GameState state) {
+  auto& prefs = engine::Prefs::Instance();
+  prefs.SetInt(KEY_STATE, int(state));
+  prefs.Save();
+}
+
+int GameSaveHelper::GetGameDifficulty() { return engine::Prefs::Instance().GetInt(KEY_DIFFICULTY, 0); }
+
+void GameSaveHelper::SetGameDifficulty() { SetGameDifficulty(ShareData::GetSettingDifficulty()); }
+
+void GameSaveHelper::SetGameDifficulty(int suits) {
+  auto& prefs = engine::Prefs::Instance();
+  prefs.SetInt(KEY_DIFFICULTY, suits);
+  prefs.Save();
+}
+
+}  // namespace core

@@ -1,0 +1,272 @@
+// The saved game: a save, a restart and a restore over a real stored-settings file, and
+// the damaged saves that must start a fresh table instead.
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/save/game_save_data.h"
+#include "core_fixture.h"
+
+namespace coretest {
+namespace {
+
+namespace fs = std::filesystem;
+using core::GameSaveData;
+using core::GameState;
+
+struct Snapshot {
+  std::vector<std::vector<int>> stacks;
+  std::vector<int> faces;
+  std::vector<core::RecordSaveData> history;
+  int score, steps;
+  int64_t time;
+  bool operator==(const Snapshot&) const = default;
+};
+
+class SaveTest : public CoreFixture {
+ public:
+  SaveTest() {
+    dir = fs::temp_directory_path() / ("core_save_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    engine::Prefs::Instance().Open(dir);
+  }
+  ~SaveTest() override { fs::remove_all(dir); }
+
+  Snapshot Take() {
+    Snapshot s;
+    for (Stack* st : ShareData::stacks) s.stacks.push_back(st->GetSaveData());
+    for (Card* c : ShareData::cards) s.faces.push_back(c->GetSaveState());
+    s.history = records().GetSaveData();
+    s.score = score().GetScore();
+    s.steps = score().GetStep();
+    s.time = score().GetTime();
+    return s;
+  }
+
+  // The app goes away and comes back: the table is torn down, the store read again from
+  // its file, and a new table restores what it finds.
+  void Restart() {
+    engine::Prefs::Instance().Save();
+    table->Destroy();
+    Frame();
+    ASSERT_FALSE(ShareData::currentGame);
+    engine::Prefs::ResetInstance();
+    engine::Prefs::Instance().Open(dir);
+    table = engine::Instantiate(core::GameController::TEMPLATE, canvasNode);
+    controller = table->GetComponent<core::GameController>();
+    controller->Init(false);
+  }
+
+  // A few moves: a drop that uncovers a card, a stock deal, two seconds of play.
+  void Play() {
+    controller->StartTimer();
+    for (int n = 0; n < 3; ++n) {
+      auto hint = game().HintTest();
+      if (!hint) break;
+      Card* c = hint->GetCard();
+      std::vector<Card*> run(c->GetStack()->cards.begin() + c->GetIndexOnStack(), c->GetStack()->cards.end());
+      moving().Add(c);
+      moving().MoveToDestination(hint->GetStack(), true);
+      score().AddStep();
+      Settle();
+    }
+    Tap(At(Top(Spider::LAST_MAIN)));
+    Settle();
+    Run(2.0);
+  }
+
+  // in memory; Restart writes the store to its file first
+  void Store(const char* key, const std::string& text) { engine::Prefs::Instance().SetString(key, text); }
+
+  fs::path dir;
+};
+
+TEST_F(SaveTest, RestartRestoresTheTableHistoryAndClock) {
+  Deal(2);
+  Play();
+  ASSERT_GE(records().Count(), 2u);
+  const Snapshot before = Take();
+  const auto deal = logic().GetRandomCardIds();
+  logic().Save();
+  Restart();
+  EXPECT_EQ(logic().GetGameState(), GameState::Playing);
+  EXPECT_EQ(Take(), before);
+  EXPECT_EQ(logic().GetRandomCardIds(), deal);
+  EXPECT_EQ(logic().GetDifficulty(), 2);
+  for (int c = 0; c <= 9; ++c)
+    if (!St(c)->IsEmpty()) EXPECT_TRUE(Top(c)->IsUp()) << c;
+  // the history still works: undo the stock deal, then the last move
+  ASSERT_TRUE(records().Undo());
+  Settle();
+  EXPECT_EQ(St(Spider::LAST_MAIN)->GetSize(), 10);
+  ASSERT_TRUE(records().Undo());
+  Settle();
+  EXPECT_EQ(records().Count(), before.history.size() - 2);
+}
+
+TEST_F(SaveTest, TheStoredFormIsPlainJsonAndAFixedDate) {
+  Deal(1);
+  logic().NewGame(core::GameType::Daily, {2024, 3, 9, 0, 0, 0, 6, 69});
+  Settle();
+  logic().Save();
+  auto& prefs = engine::Prefs::Instance();
+  EXPECT_EQ(prefs.GetString("GameData_Date"), "03/09/2024");
+  EXPECT_EQ(prefs.GetInt("GameData_Type"), 1);
+  EXPECT_EQ(prefs.GetInt("GameData_State"), int(GameState::Playing));
+  const auto stacks = nlohmann::json::parse(prefs.GetString("GameData_Stacks"));
+  ASSERT_EQ(stacks.size(), 23u);
+  EXPECT_TRUE(stacks[10].empty()) << "an empty stack is an empty array";
+  ShareData::MoveToStack(Top(0), St(1), false);
+  logic().Save();
+  const auto records = nlohmann::ordered_json::parse(prefs.GetString("GameData_Records"));
+  ASSERT_EQ(records.size(), 1u);
+  std::vector<std::string> keys;
+  for (auto it = records[0].begin(); it != records[0].end(); ++it) keys.push_back(it.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"cards", "origins", "orders", "flips"}));
+  Restart();
+  EXPECT_EQ(logic().GetGameType(), core::GameType::Daily);
+  EXPECT_EQ(logic().GetDateTime().year, 2024);
+  EXPECT_EQ(logic().GetDateTime().month, 3);
+  EXPECT_EQ(logic().GetDateTime().day, 9);
+}
+
+TEST_F(SaveTest, OnlyARunningGameIsSavedAndRestored) {
+  logic().Save();  // UnStart: only the state
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("GameData_State", -1), int(GameState::UnStart));
+  EXPECT_FALSE(engine::Prefs::Instance().HasKey("GameData_Stacks"));
+  // saved in Started, before any move: restored with all its lists
+  difficultyIndex = 2;
+  logic().NewGame(core::GameType::Normal, engine::WallClock::Now());
+  logic().Save();  // the deal is still flying: the piles are as they stand
+  EXPECT_TRUE(engine::Prefs::Instance().HasKey("GameData_Stacks"));
+  Settle();
+  logic().Save();
+  Restart();
+  EXPECT_EQ(TotalCards(), 104);
+  // a won game is not restored though its snapshot stays
+  std::map<int, std::vector<Want>> p;
+  for (int f = 0; f < 8; ++f) p[Spider::FIRST_FOUNDATION + f] = Run13(1 + f % 4);
+  Arrange(p);
+  logic().TestIfWon();
+  logic().Save();
+  Restart();
+  EXPECT_EQ(logic().GetGameState(), GameState::UnStart);
+  EXPECT_TRUE(engine::Prefs::Instance().HasKey("GameData_Stacks"));
+}
+
+TEST_F(SaveTest, ADamagedSaveStartsAFreshTable) {
+  Deal(4);
+  Play();
+  logic().Save();
+  const std::string stacks = engine::Prefs::Instance().GetString("GameData_Stacks");
+  const std::string states = engine::Prefs::Instance().GetString("GameData_CardState");
+  const std::string deal = engine::Prefs::Instance().GetString("GameData_RandomCards");
+  auto swapFirst = [](std::string text, const std::string& with) {
+    auto j = nlohmann::json::parse(text);
+    j[0] = nlohmann::json::parse(with);
+    return j.dump();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SaveTest&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"stacks do not parse", [&](SaveTest& t) { t.Store("GameData_Stacks", "[[1,2"); }},
+      {"history does not parse", [&](SaveTest& t) { t.Store("GameData_Records", "{"); }},
+      {"22 stacks", [&](SaveTest& t) {
+         auto j = nlohmann::json::parse(stacks);
+         j.erase(j.size() - 1);
+         t.Store("GameData_Stacks", j.dump());
+       }},
+      {"a card twice", [&](SaveTest& t) {
+         auto j = nlohmann::json::parse(stacks);
+         j[0].push_back(j[1][0]);
+         t.Store("GameData_Stacks", j.dump());
+       }},
+      {"a card out of range", [&](SaveTest& t) { t.Store("GameData_Stacks", swapFirst(stacks, "[104]")); }},
+      {"a face code of 3", [&](SaveTest& t) { t.Store("GameData_CardState", swapFirst(states, "3")); }},
+      {"103 face codes", [&](SaveTest& t) {
+         auto j = nlohmann::json::parse(states);
+         j.erase(0);
+         t.Store("GameData_CardState", j.dump());
+       }},
+      {"a deal with a repeat", [&](SaveTest& t) { t.Store("GameData_RandomCards", swapFirst(deal, "7")); }},
+      {"no deal", [&](SaveTest& t) {
+         engine::Prefs::Instance().DeleteKey("GameData_RandomCards");
+         (void)t;
+       }},
+      {"a text where numbers go", [&](SaveTest& t) { t.Store("GameData_CardState", swapFirst(states, "\"up\"")); }},
+      {"an unknown game type", [&](SaveTest& t) {
+         engine::Prefs::Instance().SetInt("GameData_Type", 5);
+         (void)t;
+       }},
+      {"a daily game with an unreadable date", [&](SaveTest& t) {
+         engine::Prefs::Instance().SetInt("GameData_Type", 1);
+         t.Store("GameData_Date", "2024.03.09");
+       }},
+  };
+  auto restore = [&] {
+    logic().Save();
+    engine::Prefs::Instance().SetInt("GameData_Type", 0);
+    engine::Prefs::Instance().SetInt("GameData_SaveDifficulty", 4);
+    Store("GameData_Stacks", stacks);
+    Store("GameData_CardState", states);
+    Store("GameData_RandomCards", deal);
+    Store("GameData_Date", "01/02/2024");
+    engine::Prefs::Instance().SetString("GameData_Records", "[]");
+  };
+  restore();
+  Restart();
+  ASSERT_EQ(logic().GetGameState(), GameState::Playing) << "undamaged, it restores";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    restore();
+    c.damage(*this);
+    Restart();
+    EXPECT_EQ(logic().GetGameState(), GameState::UnStart);
+    EXPECT_EQ(engine::Prefs::Instance().GetInt("GameData_State"), int(GameState::UnStart)) << "stored";
+    EXPECT_EQ(records().Count(), 0u);
+    // the table still deals
+    Deal(1);
+    EXPECT_EQ(TotalCards(), 104);
+  }
+}
+
+TEST_F(SaveTest, DatesAndTimeTextFallBackSafely) {
+  EXPECT_EQ(GameSaveData::FormatDate({2024, 12, 5, 13, 0, 0, 4, 340}), "12/05/2024");
+  for (const char* bad : {"", "2024-12-05", "13/01/2024", "02/30/2024", "02/29/2023", "1/5/2024", "ab/cd/efgh"})
+    EXPECT_FALSE(GameSaveData::ParseDate(bad)) << bad;
+  auto leap = GameSaveData::ParseDate("02/29/2024");
+  ASSERT_TRUE(leap);
+  EXPECT_EQ(leap->dayOfWeek, 4) << "a Thursday";
+  // a normal game keeps going with the zero date; an unreadable time counts as 0
+  Deal(1);
+  controller->StartTimer();
+  Run(1.5);
+  logic().Save();
+  Store("GameData_Date", "garbage");
+  Store("GameData_Time", "12x");
+  Restart();
+  EXPECT_EQ(logic().GetGameState(), GameState::Playing);
+  EXPECT_EQ(logic().GetDateTime().year, 1);
+  EXPECT_EQ(score().GetTime(), 0);
+}
+
+TEST_F(SaveTest, TheRestoredGameKeepsItsSuitCount) {
+  Deal(2);
+  logic().Save();
+  // the setting changes and the running game's suit count key is overwritten after the save
+  difficultyIndex = 2;
+  core::GameSaveHelper::SetGameDifficulty();
+  Restart();
+  EXPECT_EQ(core::GameSaveHelper::GetGameDifficulty(), 2);
+  std::set<int> suits;
+  for (Card* c : ShareData::cards) suits.insert(c->Color());
+  EXPECT_EQ(suits, (std::set<int>{H, S}));
+}
+
+}  // namespace
+}  // namespace coretest
