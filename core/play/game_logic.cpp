@@ -171,7 +171,6 @@ bool GameLogic::Load() {
     if (ec != std::errc() || p != t.data() + t.size()) time = 0;
   }
   if (ShareData::gameScore) ShareData::gameScore->Init(saved->score, saved->step, time);
-  isWin_ = saved->isWin;  // before the piles: a won game's piles stay hidden
   if (saved->cardState.size() == ShareData::cards.size())
     for (size_t i = 0; i < ShareData::cards.size(); ++i)
       if (ShareData::cards[i]) ShareData::cards[i]->Load(saved->cardState[i]);
@@ -179,6 +178,7 @@ bool GameLogic::Load() {
     for (size_t i = 0; i < ShareData::stacks.size(); ++i)
       if (ShareData::stacks[i]) ShareData::stacks[i]->Load(saved->stacks[i]);
   if (ShareData::recordList) ShareData::recordList->Load(saved->records);
+  isWin_ = saved->isWin;
   date_ = saved->date;
   gameType_ = saved->type;
   levelCode_ = saved->levelCode;

@@ -35,11 +35,6 @@ void BuildHintCards(engine::Node& root) {
   hint->hintImage = image;
 }
 
-// A ghost card shows a card; it is no card of the table and takes no pointer hits.
-void MakeGhost(Card* ghost) {
-  for (auto* g : ghost->node().GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
-}
-
 float SpacingOf(const std::vector<Card*>& cards) {
   const Stack* s = cards.empty() ? nullptr : cards.front()->GetStack();
   return s ? s->GetSpacing() : 0.f;
@@ -118,7 +113,7 @@ void HintCards::MoveCards(const std::vector<Card*>& cards, Stack* destinationSta
     ghost->Set(c->Id(), c->Rank(), c->Color(), c->Style());
     ghost->FlipUp(false);
     ghost->SetPosition(0, -step * float(i), 0);
-    MakeGhost(ghost);
+    ghost->SetRaycastTarget(false);  // a picture of a card, not a card of the table
   }
   FitFrame(cards);
   ScaleAndPlace(cards.front()->GetHintPosition());

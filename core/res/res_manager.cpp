@@ -49,7 +49,9 @@ engine::SpritePtr ResManager::LoadAtlasSprite(std::string_view atlasPath, std::s
   return Search(loaded, spriteName);
 }
 
-engine::SpritePtr ResManager::LoadCardBackSprite(std::string_view name) { return LoadAtlasSprite(CARD_BACK_ATLAS, name); }
+engine::SpritePtr ResManager::LoadCardBackSprite(std::string_view name) {
+  return LoadAtlasSprite(CARD_BACK_ATLAS, name);
+}
 
 std::string ResManager::CardAtlasPath(int style) { return fmt::format(CARD_ATLAS_PATTERN, style); }
 
@@ -59,6 +61,8 @@ engine::SpritePtr ResManager::LoadCardSprite(int style, std::string_view name) {
 
 engine::SpritePtr ResManager::LoadUISprite(std::string_view name) { return LoadAtlasSprite(UI_ATLAS, name); }
 
-engine::SpritePtr ResManager::LoadBackdropSprite(std::string_view name) { return LoadAtlasSprite(BACKDROP_ATLAS, name); }
+engine::SpritePtr ResManager::LoadBackdropSprite(std::string_view name) {
+  return LoadAtlasSprite(BACKDROP_ATLAS, name);
+}
 
 }  // namespace core

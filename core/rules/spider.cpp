@@ -269,7 +269,8 @@ void Spider::SetStacks(bool isLandscape) {
   const int xs = left ? L + w / 2 - W / 2 : W / 2 - L - w / 2;
   const int d = H / 2 - h / 2 - LANDSCAPE_TOP_MARGIN;
   for (int k = 0; k < MAIN_COUNT; ++k) {
-    place(FIRST_MAIN + k, xs, -(LANDSCAPE_STOCK_TOP_THIRDS * (h / PILE_OFFSET_DIVISOR) + k * (h / LANDSCAPE_STOCK_STEP_DIVISOR)));
+    const int drop = LANDSCAPE_STOCK_TOP_THIRDS * (h / PILE_OFFSET_DIVISOR) + k * (h / LANDSCAPE_STOCK_STEP_DIVISOR);
+    place(FIRST_MAIN + k, xs, -drop);
     slot(FIRST_MAIN + k, false);
   }
   for (int i = 0; i < FOUNDATION_COUNT; ++i) {

@@ -256,4 +256,10 @@ void Card::SetShadowActive(bool on) {
   if (shadow) shadow->SetActive(on);
 }
 
+void Card::SetRaycastTarget(bool on) {
+  // only the two faces are hit targets; shadow and overlay never are
+  if (cardFrontImage) cardFrontImage->raycastTarget = on;
+  if (cardBackImage) cardBackImage->raycastTarget = on;
+}
+
 }  // namespace core

@@ -110,6 +110,8 @@ class Card : public engine::Behaviour {
   // ---- overlays -------------------------------------------------------------------------
   void SetCardImmovableState(bool on);
   void SetShadowActive(bool on);
+  // Whether pointer presses find this card; pictures of cards (hint ghosts, previews) take none.
+  void SetRaycastTarget(bool on);
 
   // ---- getters ----------------------------------------------------------------------------
   int Id() const { return id_; }

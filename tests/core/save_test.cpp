@@ -66,9 +66,7 @@ class SaveTest : public CoreFixture {
     for (int n = 0; n < 3; ++n) {
       auto hint = game().HintTest();
       if (!hint) break;
-      Card* c = hint->GetCard();
-      std::vector<Card*> run(c->GetStack()->cards.begin() + c->GetIndexOnStack(), c->GetStack()->cards.end());
-      moving().Add(c);
+      moving().Add(hint->GetCard());
       moving().MoveToDestination(hint->GetStack(), true);
       score().AddStep();
       Settle();
@@ -96,8 +94,11 @@ TEST_F(SaveTest, RestartRestoresTheTableHistoryAndClock) {
   EXPECT_EQ(Take(), before);
   EXPECT_EQ(logic().GetRandomCardIds(), deal);
   EXPECT_EQ(logic().GetDifficulty(), 2);
-  for (int c = 0; c <= 9; ++c)
-    if (!St(c)->IsEmpty()) EXPECT_TRUE(Top(c)->IsUp()) << c;
+  for (int c = 0; c <= 9; ++c) {
+    if (!St(c)->IsEmpty()) {
+      EXPECT_TRUE(Top(c)->IsUp()) << c;
+    }
+  }
   // the history still works: undo the stock deal, then the last move
   ASSERT_TRUE(records().Undo());
   Settle();

@@ -1,0 +1,235 @@
+#include "app/screens/ui_game_complete.h"
+
+#include <chrono>
+#include <string>
+
+#include "app/audio/sound_res.h"
+#include "app/glue/game_ad_helper.h"
+#include "app/glue/rate_seam.h"
+#include "app/records/player_manager.h"
+#include "app/records/data_daily.h"
+#include "app/screens/screen_art.h"
+#include "app/screens/view_names.h"
+#include "app/ui/ui_manager.h"
+#include "app/audio/sound_manager.h"
+#include "app/ui/widgets_builder.h"
+#include "core/bus/event_manager.h"
+#include "core/bus/msg_type.h"
+#include "core/play/game_logic.h"
+#include "core/play/game_score.h"
+#include "core/table/share_data.h"
+#include "engine/scene/node.h"
+#include "engine/scene/templates.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace app {
+namespace {
+
+constexpr float POP_FROM = 0.75f;
+constexpr double POP_TIME = 0.35;
+
+int DaysInMonth(int y, int m) {
+  const std::chrono::year_month_day_last last{std::chrono::year{y} / std::chrono::month{unsigned(m)} /
+                                              std::chrono::last};
+  return int(unsigned(last.day()));
+}
+
+void SetNumber(const engine::Weak<engine::Text>& text, int value) {
+  if (text) text->SetText(std::to_string(value));
+}
+
+}  // namespace
+
+// ---- behaviour ----------------------------------------------------------------------------------
+
+void UIGameComplete::Init() {
+  UIView::Init();
+  if (newGameButton) newGameButton->onClick.AddListener([this] { OnNewGameClick(); });
+  if (dailyCompleteButton) dailyCompleteButton->onClick.AddListener([this] { OnDailyCompleteClick(); });
+}
+
+void UIGameComplete::Active() {
+  UIView::Active();
+  if (engine::Node* panel = node().FindChild("Panel")) {
+    panel->SetLocalScale(POP_FROM);
+    engine::Tween::Scale(panel, 1.f, POP_TIME).SetEase(engine::Ease::OutBack);
+  }
+}
+
+void UIGameComplete::Refresh() {
+  const UDGameScore* result = Result();
+  if (!result) return;
+  SetNumber(scoreText, result->score);
+  SetNumber(moveText, result->steps);
+  if (timeText) timeText->SetText(result->time);
+  SetNumber(recordScoreText, result->record);
+  SetNumber(todayText, result->today);
+  SoundManager::Instance().PlaySound(SoundRes::victory);
+  if (nomalBtns) nomalBtns->SetActive(false);
+  if (dailyBtns) dailyBtns->SetActive(false);
+  if (result->type == core::GameType::Daily) {
+    if (dailyBtns) dailyBtns->SetActive(true);
+    dailyData = CheckDailyMedal(PlayerManager::Instance().GetDataDaily(), result->date, result->score);
+  } else {
+    if (nomalBtns) nomalBtns->SetActive(true);
+    if (removeAdsButton) removeAdsButton->node().SetActive(false);
+  }
+  // giftIcon: the kit's promotion icon is not built in yet
+}
+
+UDDaily UIGameComplete::CheckDailyMedal(DataDaily& daily, const engine::LocalDateTime& date, int score) {
+  UDDaily award;
+  award.showMedalIndex = UDDaily::NO_MEDAL;
+  award.date = engine::LocalDateTime{};
+  award.date.year = date.year;
+  award.date.month = date.month;
+  award.date.day = date.day;
+  if (daily.Solved(date.year, date.month, date.day)) return award;
+  const int count = daily.GetCompleteCount(date.year, date.month);
+  const int days = DaysInMonth(date.year, date.month);
+  if (count == FIRST_MEDAL_COUNT) {
+    award.showMedalIndex = FIRST_MEDAL;
+  } else if (count == SECOND_MEDAL_COUNT) {
+    award.showMedalIndex = SECOND_MEDAL;
+  } else if (count + 1 == days) {
+    award.showMedalIndex = MONTH_MEDAL;
+  }
+  if (award.showMedalIndex != UDDaily::NO_MEDAL) {
+    award.showMedalAnim = true;
+  } else {
+    award.showCrownAnim = true;
+  }
+  daily.SetTodayScore(date.year, date.month, date.day, score);
+  return award;
+}
+
+void UIGameComplete::OnNewGameClick() {
+  if (RateSeam::IsShowRate()) {
+    RateSeam::ShowRateDialog([] { StartNewGame(false); });
+  } else {
+    StartNewGame(true);
+  }
+  Hide();
+}
+
+void UIGameComplete::StartNewGame(bool withInterstitial) {
+  if (core::ShareData::gameLogic) core::ShareData::gameLogic->SetGameState(core::GameState::UnStart);
+  if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
+  if (withInterstitial) GameAdHelper::ShowInterstitial();
+  core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_NewGame);
+}
+
+void UIGameComplete::OnDailyCompleteClick() {
+  const UDGameScore* result = Result();
+  if (result && result->type == core::GameType::Daily && core::ShareData::gameLogic) {
+    core::ShareData::gameLogic->SetGameState(core::GameState::UnStart);
+  }
+  if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UIDaily, dailyData);
+  Hide();
+}
+
+void UIGameComplete::Layout() { ApplyLayoutVariants(node(), isLandscape); }
+
+void UIGameComplete::Hide() {
+  if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
+  UIView::Hide();
+}
+
+// ---- template -------------------------------------------------------------------------------------
+namespace {
+
+constexpr engine::Vec2 PORTRAIT_PANEL{620.f, 900.f};
+constexpr engine::Vec2 LANDSCAPE_PANEL{1000.f, 580.f};
+constexpr engine::Vec2 RIBBON_SIZE{640.f, 130.f};
+constexpr float RIBBON_RISE = 46.f;
+constexpr engine::Vec2 TROPHY_SIZE{170.f, 170.f};
+constexpr engine::Vec2 WON_SIZE{520.f, 64.f};
+constexpr engine::Vec2 INSET_SIZE{540.f, 330.f};
+constexpr float ROW_HEIGHT = 62.f;
+constexpr float ROW_INSET = 30.f;
+constexpr engine::Vec2 BUTTON_SIZE{440.f, 104.f};
+constexpr float BUTTONS_BOTTOM = 56.f;
+constexpr float LANDSCAPE_BUTTONS_BOTTOM = 40.f;
+constexpr int BUTTON_FONT = 36;
+
+engine::Text* MakeResultRow(engine::Node& inset, std::string name, int index, std::string_view key) {
+  const float top = ROW_INSET * 0.5f + ROW_HEIGHT * float(index);
+  engine::Node* row = MakeNode(inset, std::move(name), Place::TopStrip(ROW_HEIGHT, top, ROW_INSET));
+  MakeLabel(*row, "Label", Place::Fill(), key,
+            TextStyle::Body().Aligned(engine::TextAnchor::MiddleLeft).Colored(Screens::PANEL_TEXT));
+  TextStyle value = TextStyle::Body().Aligned(engine::TextAnchor::MiddleRight).Colored(Screens::VALUE_TEXT);
+  value.style = engine::Text::FontStyle::Bold;
+  value.size = FontSize::BODY + 4;
+  return MakeText(*row, "Value", Place::Fill(), "0", value);
+}
+
+ButtonSpec BigButton(ButtonSpec spec, std::string_view icon) {
+  spec = spec.WithIcon(icon);
+  spec.label = spec.label.Sized(BUTTON_FONT);
+  spec.iconSize = 60.f;
+  return spec;
+}
+
+void BuildGameComplete(engine::Node& root) {
+  root.StretchToParent();
+  auto* view = root.AddComponent<UIGameComplete>();
+  MakeScrim(root);
+
+  engine::Node* panel = MakeImage(root, "Panel", Place::Center(PORTRAIT_PANEL), UISprite("panel_dialog"));
+  SetPlaces(*panel, Place::Center(PORTRAIT_PANEL), Place::Center(LANDSCAPE_PANEL));
+
+  engine::Node* ribbon = MakeImage(*panel, "Ribbon", Place::At(Anchor::Top, RIBBON_SIZE, {0.f, -RIBBON_RISE}),
+                                   UISprite("ribbon_banner"));
+  ribbon->GetComponent<engine::Image>()->raycastTarget = false;
+  MakeLabel(*ribbon, "Title", Place::Fill(112.f, 112.f, 10.f, 34.f), "complete.title", TextStyle::Title());
+
+  engine::Node* trophy = MakeImage(*panel, "Trophy", Place::At(Anchor::Top, TROPHY_SIZE, {0.f, 86.f}), UISprite("trophy"));
+  trophy->GetComponent<engine::Image>()->raycastTarget = false;
+  SetPlaces(*trophy, Place::At(Anchor::Top, TROPHY_SIZE, {0.f, 86.f}),
+            Place::At(Anchor::Left, TROPHY_SIZE, {150.f, 50.f}));
+
+  TextStyle wonStyle = TextStyle::Title().Colored(Screens::PANEL_TEXT);
+  engine::Text* won = MakeLabel(*panel, "Won", Place::At(Anchor::Top, WON_SIZE, {0.f, 262.f}), "complete.won", wonStyle);
+  SetPlaces(won->node(), Place::At(Anchor::Top, WON_SIZE, {0.f, 262.f}),
+            Place::At(Anchor::Left, {440.f, WON_SIZE.y}, {20.f, -100.f}));
+
+  engine::Node* inset = MakeImage(*panel, "Results", Place::At(Anchor::Top, INSET_SIZE, {0.f, 340.f}),
+                                  UISprite("panel_inset"));
+  SetPlaces(*inset, Place::At(Anchor::Top, INSET_SIZE, {0.f, 340.f}),
+            Place::At(Anchor::Right, {500.f, INSET_SIZE.y}, {50.f, 45.f}));
+  view->scoreText = MakeResultRow(*inset, "Score", 0, "menu.score");
+  view->moveText = MakeResultRow(*inset, "Moves", 1, "menu.moves");
+  view->timeText = MakeResultRow(*inset, "Time", 2, "menu.time");
+  view->recordScoreText = MakeResultRow(*inset, "Best", 3, "game.bestScore");
+  view->todayText = MakeResultRow(*inset, "Today", 4, "complete.today");
+
+  const Place buttons = Place::At(Anchor::Bottom, BUTTON_SIZE, {0.f, BUTTONS_BOTTOM});
+  const Place landscapeButtons = Place::At(Anchor::Bottom, BUTTON_SIZE, {0.f, LANDSCAPE_BUTTONS_BOTTOM});
+  engine::Node* normal = MakeNode(*panel, "NormalButtons", buttons);
+  SetPlaces(*normal, buttons, landscapeButtons);
+  view->nomalBtns = normal;
+  view->newGameButton =
+      MakeButton(*normal, "NewGameButton", Place::Fill(), BigButton(ButtonSpec::Primary("game.newGame"), "icon_newgame"));
+  view->removeAdsButton = MakeButton(*normal, "RemoveAdsButton", Place::At(Anchor::Right, {96.f, 96.f}, {-110.f, 0.f}),
+                                     ButtonSpec::Round("icon_remove_ads", "white"));
+  view->removeAdsButton->node().SetActive(false);
+
+  engine::Node* daily = MakeNode(*panel, "DailyButtons", buttons);
+  SetPlaces(*daily, buttons, landscapeButtons);
+  view->dailyBtns = daily;
+  ButtonSpec dailySpec = BigButton(ButtonSpec::Primary("game.daily"), "icon_daily");
+  dailySpec.sprite = UISprite("button_orange");
+  view->dailyCompleteButton = MakeButton(*daily, "DailyCompleteButton", Place::Fill(), dailySpec);
+  daily->SetActive(false);
+}
+
+}  // namespace
+
+void RegisterUIGameCompleteTemplate() {
+  engine::Templates::Instance().Register("Prefabs/UIGameComplete", BuildGameComplete);
+}
+
+}  // namespace app

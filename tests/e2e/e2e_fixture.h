@@ -1,0 +1,153 @@
+#pragma once
+// End-to-end runs of the game program: `spider --headless` with a script over a fresh data folder,
+// then a look at what it stored and drew. Where a script needs to know where things are on the
+// screen (buttons, the cards of the dealt game), the same scene is built in this process and asked.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/flow_fixture.h"
+#include "engine/core/random.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+using flowtest::GameHarness;
+
+inline const fs::path SPIDER = fs::path(SPIDER_BINARY_DIR) / "app" / "spider";
+inline constexpr uint64_t SEED = 20240507;
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;  // standard output and error
+  bool Said(std::string_view fragment) const { return output.find(fragment) != std::string::npos; }
+};
+
+// Timed input in the program's script format.
+class Script {
+ public:
+  void Tap(double t, engine::Vec2 p) { Line(t, fmt::format("tap {:.0f} {:.0f}", p.x, p.y)); }
+  // A drag as a player makes it: press, two moves, release.
+  void Drag(double t, engine::Vec2 from, engine::Vec2 to) {
+    const engine::Vec2 mid = from + (to - from) * 0.5f;
+    Line(t, fmt::format("press {:.0f} {:.0f}", from.x, from.y));
+    Line(t + STEP, fmt::format("move {:.0f} {:.0f}", mid.x, mid.y));
+    Line(t + 2 * STEP, fmt::format("move {:.0f} {:.0f}", to.x, to.y));
+    Line(t + 3 * STEP, fmt::format("release {:.0f} {:.0f}", to.x, to.y));
+  }
+  void Back(double t) { Line(t, "key escape"); }
+  void Shot(double t, const fs::path& file) { Line(t, "screenshot " + file.string()); }
+  const std::string& Text() const { return text_; }
+
+ private:
+  static constexpr double STEP = 0.05;
+  void Line(double t, const std::string& what) { text_ += fmt::format("{:.2f} {}\n", t, what); }
+  std::string text_;
+};
+
+class E2eTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(SPIDER)) << SPIDER << " is not built";
+    std::string tmpl = (fs::temp_directory_path() / "e2e_XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    root_ = tmpl;
+    engine::Log::SetStderr(false);
+  }
+  void TearDown() override {
+    engine::Prefs::ResetInstance();
+    engine::Resources::ResetInstance();
+    engine::Log::SetStderr(true);
+    // SPIDER_E2E_KEEP=1 keeps the folders and screenshots of passing runs too.
+    const char* keep = getenv("SPIDER_E2E_KEEP");
+    if (HasFailure() || (keep && *keep == '1')) {
+      std::cout << "e2e files kept in " << root_ << "\n";
+    } else {
+      fs::remove_all(root_);
+    }
+  }
+
+  fs::path Dir(const std::string& name) const {
+    fs::create_directories(root_ / name);
+    return root_ / name;
+  }
+
+  // One headless run of the program over a data folder.
+  RunResult Spider(const fs::path& data, const Script& script, double seconds, uint64_t seed = SEED) {
+    const fs::path scriptFile = data.parent_path() / (data.filename().string() + ".script");
+    std::ofstream(scriptFile) << script.Text();
+    const std::string cmd = fmt::format(
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '{}' --headless --data-dir '{}' --script '{}' --seconds {} "
+        "--seed {} 2>&1",
+        SPIDER.string(), data.string(), scriptFile.string(), seconds, seed);
+    RunResult r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
+    const int status = pclose(pipe);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  }
+
+  // The stored settings a run left behind.
+  static engine::Prefs Stored(const fs::path& data) {
+    engine::Prefs p;
+    p.Open(data);
+    return p;
+  }
+  static nlohmann::json StoredJson(const fs::path& data, std::string_view key) {
+    return nlohmann::json::parse(Stored(data).GetString(key, "null"));
+  }
+
+  // The colour of a screenshot's pixel (window coordinates), or nothing when unreadable.
+  static std::optional<SDL_Color> Pixel(const fs::path& png, int x, int y) {
+    SDL_Surface* raw = IMG_Load(png.c_str());
+    if (!raw) return std::nullopt;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!s) return std::nullopt;
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    SDL_Color c{p[0], p[1], p[2], p[3]};
+    SDL_FreeSurface(s);
+    return c;
+  }
+
+  // The scene as the program builds it, in this process, over a copy of a data folder (or a
+  // fresh one), with the program's seed.
+  std::unique_ptr<GameHarness> Twin(const fs::path& data, uint64_t seed = SEED) {
+    const fs::path copy = Dir("twin" + std::to_string(++twins_));
+    if (!data.empty() && fs::exists(data / engine::Prefs::FILE_NAME)) {
+      fs::copy_file(data / engine::Prefs::FILE_NAME, copy / engine::Prefs::FILE_NAME);
+    }
+    auto h = std::make_unique<GameHarness>(copy);
+    engine::Random::Shared().Seed(seed);
+    h->Start();
+    return h;
+  }
+
+  fs::path root_;
+
+ private:
+  int twins_ = 0;
+};
+
+// The middle of a node on the screen, in window pixels.
+inline engine::Vec2 Where(const engine::Node& n) { return GameHarness::ToWindow(n.worldRect().center()); }
+
+}  // namespace e2e
