@@ -166,11 +166,11 @@ engine::Text* MakeResultRow(engine::Node& inset, std::string name, int index, st
   return MakeText(*row, "Value", Place::Fill(), "0", value);
 }
 
-ButtonSpec BigButton(ButtonSpec spec, std::string_view icon) {
-  spec = spec.WithIcon(icon);
-  spec.label = spec.label.Sized(BUTTON_FONT);
-  spec.iconSize = 60.f;
-  return spec;
+ButtonStyle BigButton(ButtonStyle style, std::string_view icon) {
+  style = style.WithIcon(icon);
+  style.label = style.label.Sized(BUTTON_FONT);
+  style.iconSize = 60.f;
+  return style;
 }
 
 void BuildGameComplete(engine::Node& root) {
@@ -212,15 +212,15 @@ void BuildGameComplete(engine::Node& root) {
   SetPlaces(*normal, buttons, landscapeButtons);
   view->nomalBtns = normal;
   view->newGameButton =
-      MakeButton(*normal, "NewGameButton", Place::Fill(), BigButton(ButtonSpec::Primary("game.newGame"), "icon_newgame"));
+      MakeButton(*normal, "NewGameButton", Place::Fill(), BigButton(ButtonStyle::Primary("game.newGame"), "icon_newgame"));
   view->removeAdsButton = MakeButton(*normal, "RemoveAdsButton", Place::At(Anchor::Right, {96.f, 96.f}, {-110.f, 0.f}),
-                                     ButtonSpec::Round("icon_remove_ads", "white"));
+                                     ButtonStyle::Round("icon_remove_ads", "white"));
   view->removeAdsButton->node().SetActive(false);
 
   engine::Node* daily = MakeNode(*panel, "DailyButtons", buttons);
   SetPlaces(*daily, buttons, landscapeButtons);
   view->dailyBtns = daily;
-  ButtonSpec dailySpec = BigButton(ButtonSpec::Primary("game.daily"), "icon_daily");
+  ButtonStyle dailySpec = BigButton(ButtonStyle::Primary("game.daily"), "icon_daily");
   dailySpec.sprite = UISprite("button_orange");
   view->dailyCompleteButton = MakeButton(*daily, "DailyCompleteButton", Place::Fill(), dailySpec);
   daily->SetActive(false);

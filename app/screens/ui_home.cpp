@@ -93,11 +93,11 @@ struct MainButtons {
   engine::Button* daily = nullptr;
 };
 
-ButtonSpec MainButton(ButtonSpec spec, std::string_view icon) {
-  spec = spec.WithIcon(icon);
-  spec.label = spec.label.Sized(MAIN_BUTTON_FONT);
-  spec.iconSize = 64.f;
-  return spec;
+ButtonStyle MainButton(ButtonStyle style, std::string_view icon) {
+  style = style.WithIcon(icon);
+  style.label = style.label.Sized(MAIN_BUTTON_FONT);
+  style.iconSize = 64.f;
+  return style;
 }
 
 // The column of the three main buttons; a hidden continue button leaves no gap.
@@ -110,9 +110,9 @@ MainButtons MakeMainButtons(engine::Node& parent, const Place& place, engine::Te
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   const Place cell = Place::Center(MAIN_BUTTON_SIZE);
   MainButtons b;
-  b.resume = MakeButton(*column, "ContinueButton", cell, MainButton(ButtonSpec::Primary("game.continue"), "icon_play"));
-  b.start = MakeButton(*column, "StartButton", cell, MainButton(ButtonSpec::Secondary("game.newGame"), "icon_newgame"));
-  ButtonSpec daily = MainButton(ButtonSpec::Primary("game.daily"), "icon_daily");
+  b.resume = MakeButton(*column, "ContinueButton", cell, MainButton(ButtonStyle::Primary("game.continue"), "icon_play"));
+  b.start = MakeButton(*column, "StartButton", cell, MainButton(ButtonStyle::Secondary("game.newGame"), "icon_newgame"));
+  ButtonStyle daily = MainButton(ButtonStyle::Primary("game.daily"), "icon_daily");
   daily.sprite = UISprite("button_orange");
   b.daily = MakeButton(*column, "DailyButton", cell, daily);
   return b;
@@ -158,10 +158,10 @@ void BuildHome(engine::Node& root) {
 
   home->statisticsBtn = MakeButton(root, "StatisticsButton",
                                    Place::At(Anchor::TopLeft, CORNER_BUTTON_SIZE, {CORNER_INSET, CORNER_INSET}),
-                                   ButtonSpec::Round("icon_statistics", "blue"));
+                                   ButtonStyle::Round("icon_statistics", "blue"));
   home->settingBtn = MakeButton(root, "SettingButton",
                                 Place::At(Anchor::TopRight, CORNER_BUTTON_SIZE, {CORNER_INSET, CORNER_INSET}),
-                                ButtonSpec::Round("icon_settings", "blue"));
+                                ButtonStyle::Round("icon_settings", "blue"));
 }
 
 }  // namespace

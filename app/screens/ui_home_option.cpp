@@ -105,31 +105,31 @@ engine::Node* MakeRow(engine::Node& body, std::string name, int index, std::stri
 
 engine::Button* MakeRowButton(engine::Node& body, std::string name, int index, std::string_view icon,
                               std::string_view key) {
-  ButtonSpec spec;
-  spec.sprite = UISprite("panel_row");
-  spec.icon = UISprite(icon);
-  spec.iconColor = Palette::ICON_DARK;
-  spec.iconSize = ICON_SIZE;
-  spec.labelKey = key;
-  spec.label = RowLabel();
-  engine::Button* b = MakeButton(body, std::move(name), Place::Center({ROW_HEIGHT, ROW_HEIGHT}), spec);
+  ButtonStyle style;
+  style.sprite = UISprite("panel_row");
+  style.icon = UISprite(icon);
+  style.iconColor = Palette::ICON_DARK;
+  style.iconSize = ICON_SIZE;
+  style.labelKey = key;
+  style.label = RowLabel();
+  engine::Button* b = MakeButton(body, std::move(name), Place::Center({ROW_HEIGHT, ROW_HEIGHT}), style);
   PlaceRow(b->node(), index);
   return b;
 }
 
 engine::Toggle* MakeSwitch(engine::Node& row) {
-  ToggleSpec spec;
-  spec.look = ToggleLook::Switch;
-  return MakeToggle(row, "Toggle", Place::At(Anchor::Right, SWITCH_SIZE, {CONTROL_INSET, 0.f}), spec);
+  ToggleStyle style;
+  style.look = ToggleLook::Switch;
+  return MakeToggle(row, "Toggle", Place::At(Anchor::Right, SWITCH_SIZE, {CONTROL_INSET, 0.f}), style);
 }
 
 void BuildHomeOption(engine::Node& root) {
-  DialogSpec spec;
-  spec.titleKey = "game.options";
-  spec.portraitSize = PORTRAIT_SIZE;
-  spec.landscapeSize = LANDSCAPE_SIZE;
-  spec.bodyPadding = BODY_PADDING;
-  DialogParts parts = MakeDialog(root, spec);
+  DialogStyle style;
+  style.titleKey = "game.options";
+  style.portraitSize = PORTRAIT_SIZE;
+  style.landscapeSize = LANDSCAPE_SIZE;
+  style.bodyPadding = BODY_PADDING;
+  DialogParts parts = MakeDialog(root, style);
   auto* view = root.AddComponent<UIHomeOption>();
   engine::Node& body = *parts.body;
 
@@ -138,7 +138,7 @@ void BuildHomeOption(engine::Node& root) {
                                                     SWITCH_SIZE.x));
 
   engine::Node* language = MakeRow(body, "LanguageRow", 2, "icon_language", "option.language", LANGUAGE_BUTTON_SIZE.x);
-  ButtonSpec langSpec = ButtonSpec::Secondary("");
+  ButtonStyle langSpec = ButtonStyle::Secondary("");
   langSpec.text = " ";
   langSpec.label = langSpec.label.Sized(FontSize::BODY - 2);
   engine::Button* langButton =
@@ -155,7 +155,7 @@ void BuildHomeOption(engine::Node& root) {
   PlaceRow(*quitCell, 6);
   view->quitGameCell = quitCell;
   view->quitGameButton = MakeButton(*quitCell, "QuitGameButton", Place::Fill(),
-                                    ButtonSpec::Warning("option.quitGame").WithIcon("icon_quit"));
+                                    ButtonStyle::Warning("option.quitGame").WithIcon("icon_quit"));
   quitCell->SetActive(false);
 }
 

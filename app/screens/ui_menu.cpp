@@ -240,10 +240,10 @@ void BuildMenu(engine::Node& root) {
   const float hintRight = SIDE_BUTTON_RIGHT + SIDE_BUTTON_SIZE.x + SIDE_BUTTON_GAP;
   menu->undoButton2 = MakeButton(root, "UndoButton2", Place::At(Anchor::TopRight, SIDE_BUTTON_SIZE,
                                                                {undoRight, SIDE_BUTTON_TOP}),
-                                 ButtonSpec::Round("icon_undo", "blue"));
+                                 ButtonStyle::Round("icon_undo", "blue"));
   menu->hitButton2 = MakeButton(root, "HintButton2", Place::At(Anchor::TopRight, SIDE_BUTTON_SIZE,
                                                               {hintRight, SIDE_BUTTON_TOP}),
-                                ButtonSpec::Round("icon_hint", "orange"));
+                                ButtonStyle::Round("icon_hint", "orange"));
   ShowOnlyIn(menu->undoButton2->node(), true);
   ShowOnlyIn(menu->hitButton2->node(), true);
 

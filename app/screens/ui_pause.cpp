@@ -40,10 +40,10 @@ constexpr float BUTTONS_TOP = 100.f;
 constexpr int BUTTON_FONT = 32;
 constexpr int BUTTON_COUNT = 5;
 
-ButtonSpec Entry(ButtonSpec spec, std::string_view icon) {
-  spec = spec.WithIcon(icon);
-  spec.label = spec.label.Sized(BUTTON_FONT);
-  return spec;
+ButtonStyle Entry(ButtonStyle style, std::string_view icon) {
+  style = style.WithIcon(icon);
+  style.label = style.label.Sized(BUTTON_FONT);
+  return style;
 }
 
 void BuildPause(engine::Node& root) {
@@ -57,7 +57,7 @@ void BuildPause(engine::Node& root) {
   ribbon->GetComponent<engine::Image>()->raycastTarget = false;
   MakeLabel(*ribbon, "Title", Place::Fill(90.f, 90.f, 8.f, 30.f), "pause.title", TextStyle::Title());
 
-  ButtonSpec close;
+  ButtonStyle close;
   close.sprite = UISprite("button_close");
   view->closeButton = MakeButton(*box, "CloseButton",
                                  Place::At(Anchor::TopRight, CLOSE_SIZE, {-CLOSE_OVERHANG, -CLOSE_OVERHANG}), close);
@@ -71,16 +71,16 @@ void BuildPause(engine::Node& root) {
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
 
   const Place cell = Place::Center(BUTTON_SIZE);
-  view->newGameButton = MakeButton(*list, "NewGameButton", cell, Entry(ButtonSpec::Primary("game.newGame"), "icon_newgame"));
-  view->replayButton = MakeButton(*list, "ReplayButton", cell, Entry(ButtonSpec::Secondary("game.replay"), "icon_replay"));
-  ButtonSpec daily = Entry(ButtonSpec::Primary("game.daily"), "icon_daily");
+  view->newGameButton = MakeButton(*list, "NewGameButton", cell, Entry(ButtonStyle::Primary("game.newGame"), "icon_newgame"));
+  view->replayButton = MakeButton(*list, "ReplayButton", cell, Entry(ButtonStyle::Secondary("game.replay"), "icon_replay"));
+  ButtonStyle daily = Entry(ButtonStyle::Primary("game.daily"), "icon_daily");
   daily.sprite = UISprite("button_orange");
   view->dailyButton = MakeButton(*list, "DailyButton", cell, daily);
   // labelled for where they lead: the options screen and the home screen
-  ButtonSpec options = Entry(ButtonSpec::Primary("game.options"), "icon_settings");
+  ButtonStyle options = Entry(ButtonStyle::Primary("game.options"), "icon_settings");
   options.sprite = UISprite("button_gold");
   view->statisticsButton = MakeButton(*list, "OptionsButton", cell, options);
-  view->settingButton = MakeButton(*list, "HomeButton", cell, Entry(ButtonSpec::Neutral("game.home"), "icon_home"));
+  view->settingButton = MakeButton(*list, "HomeButton", cell, Entry(ButtonStyle::Neutral("game.home"), "icon_home"));
 }
 
 }  // namespace

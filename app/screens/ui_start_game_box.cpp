@@ -40,10 +40,10 @@ constexpr engine::Vec2 CELL_SIZE{455.f, 95.f};
 constexpr float BOX_PADDING = 30.f;
 constexpr int CELL_FONT = 34;
 
-ButtonSpec Cell(ButtonSpec spec, std::string_view icon) {
-  spec = spec.WithIcon(icon);
-  spec.label = spec.label.Sized(CELL_FONT);
-  return spec;
+ButtonStyle Cell(ButtonStyle style, std::string_view icon) {
+  style = style.WithIcon(icon);
+  style.label = style.label.Sized(CELL_FONT);
+  return style;
 }
 
 void BuildStartGameBox(engine::Node& root) {
@@ -63,12 +63,12 @@ void BuildStartGameBox(engine::Node& root) {
   view->tipBogGrid = layout;
 
   const Place cell = Place::Center(CELL_SIZE);
-  view->newGameButton = MakeButton(*grid, "NewGameButton", cell, Cell(ButtonSpec::Primary("game.newGame"), "icon_newgame"));
-  view->replayButton = MakeButton(*grid, "ReplayButton", cell, Cell(ButtonSpec::Secondary("game.replay"), "icon_replay"));
-  ButtonSpec daily = Cell(ButtonSpec::Primary("game.daily"), "icon_daily");
+  view->newGameButton = MakeButton(*grid, "NewGameButton", cell, Cell(ButtonStyle::Primary("game.newGame"), "icon_newgame"));
+  view->replayButton = MakeButton(*grid, "ReplayButton", cell, Cell(ButtonStyle::Secondary("game.replay"), "icon_replay"));
+  ButtonStyle daily = Cell(ButtonStyle::Primary("game.daily"), "icon_daily");
   daily.sprite = UISprite("button_orange");
   view->dailyButton = MakeButton(*grid, "DailyButton", cell, daily);
-  ButtonSpec stats = Cell(ButtonSpec::Primary("game.statistics"), "icon_statistics");
+  ButtonStyle stats = Cell(ButtonStyle::Primary("game.statistics"), "icon_statistics");
   stats.sprite = UISprite("button_gold");
   view->statisticsButton = MakeButton(*grid, "StatisticsButton", cell, stats);
 }

@@ -74,12 +74,12 @@ constexpr float COUNTER_TEXT_INSET = 42.f;
 constexpr engine::Vec2 SPACER_SIZE{150.f, 60.f};
 
 engine::Button* MakeBarButton(engine::Node& parent, std::string name, const Place& place, std::string_view icon) {
-  ButtonSpec spec;
-  spec.sprite = UISprite("button_round_white");
-  spec.tint = BAR_BUTTON_TINT;
-  spec.icon = UISprite(icon);
-  spec.iconSize = BAR_ICON_SIZE;
-  return MakeButton(parent, std::move(name), place, spec);
+  ButtonStyle style;
+  style.sprite = UISprite("button_round_white");
+  style.tint = BAR_BUTTON_TINT;
+  style.icon = UISprite(icon);
+  style.iconSize = BAR_ICON_SIZE;
+  return MakeButton(parent, std::move(name), place, style);
 }
 
 engine::Text* MakeCounter(engine::Node& parent, std::string name, float x, std::string_view icon) {

@@ -10,6 +10,5 @@ inline constexpr std::string_view UIStatistics = "UIStatistics";
 inline constexpr std::string_view UIOption = "UIOption";
 inline constexpr std::string_view UITheme = "UITheme";
 inline constexpr std::string_view UILanguages = "UILanguages";
-inline constexpr std::string_view UIRate = "UIRate";
 
 }  // namespace app::ViewNames

@@ -232,10 +232,4 @@ struct ScrollList {
 ScrollList MakeScrollList(engine::Node& parent, std::string name, const Place& place, bool vertical = true,
                           float spacing = 12.f);
 
-// Earlier names of the control styles, kept until every screen uses the new ones.
-using ButtonSpec = ButtonStyle;
-using DialogSpec = DialogStyle;
-using ToggleSpec = ToggleStyle;
-using SliderSpec = SliderStyle;
-
 }  // namespace app

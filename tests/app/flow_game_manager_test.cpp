@@ -94,6 +94,12 @@ TEST_F(FlowTest, WinShowsTheResultWithRecordsThatCountThisGameAndStoresTheStatis
   EXPECT_EQ(stored["1"]["gameWin"], 1);
   EXPECT_EQ(stored["1"]["gamePlayed"], 1);
   EXPECT_EQ(OnDisk().GetInt(core::GameSaveHelper::KEY_STATE), int(GameState::Complete));
+
+  // a later move report finds the game won already: no second win is counted
+  Post(MsgType::Game_Card_Move);
+  harness->Frame();
+  EXPECT_EQ(Stats(1).gameWin, 1);
+  EXPECT_EQ(Stats(1).gamePlayed, 1);
 }
 
 
