@@ -40,7 +40,6 @@
 #include "engine/input/event_system.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
-#include "engine/runner/application.h"
 #include "engine/scene/node.h"
 
 namespace app {
@@ -89,7 +88,6 @@ void GameManager::Start() {
   }
   I18NManager::Instance().InitLanguage();
   core::TRTools::SetDragThresholdAndFrameRate(FRAME_RATE);
-  engine::Application::SetTargetFrameRate(FRAME_RATE);
   InstallOrientationHooks();
   if (orientationLayout) orientationLayout->InitOrientation();
   if (gameController) gameController->Init(IsLandscape());
@@ -234,6 +232,9 @@ void GameManager::OnHint() {
 void GameManager::OnReplay() {
   if (!gameController || !ShareData::gameLogic) return;
   gameController->StopAllHint();
+  // A fresh deal's clock waits for its first move, as the first game's does; a replay refused
+  // mid-deal leaves the running clock alone.
+  if (CanDeal()) gameController->StopTimer();
   ShareData::gameLogic->ReplayGame();
 }
 
@@ -241,6 +242,7 @@ void GameManager::OnNewGame() {
   // A deal refused while the board is busy must not count the running game as lost.
   if (!CanDeal()) return;
   gameController->StopAllHint();
+  gameController->StopTimer();
   RecordAbandonedGame();
   PlayerManager& player = PlayerManager::Instance();
   player.SavePlayTime();
@@ -256,6 +258,7 @@ void GameManager::OnDailyGame(const std::any& data) {
   }
   if (!CanDeal()) return;
   gameController->StopAllHint();
+  gameController->StopTimer();
   RecordAbandonedGame();
   PlayerManager::Instance().SavePlayTime();
   ShareData::gameLogic->NewGame(core::GameType::Daily, *day);
@@ -270,13 +273,14 @@ void GameManager::RecordAbandonedGame() {
 void GameManager::OnCardMove() {
   if (!gameController || !ShareData::gameLogic) return;
   core::GameLogic& logic = *ShareData::gameLogic;
-  const bool wasWon = logic.IsWin();
-  if (!wasWon) {
-    if (ShareData::currentGame) ShareData::currentGame->TestAfterMove();
-    gameController->StartTimer();
-  }
+  // A second report after the win (two suits carried off by one stock deal) must leave the game
+  // complete: testing again would set it back to Playing, and a save would then restore a won,
+  // hidden table as a running game.
+  if (logic.IsWin()) return;
+  if (ShareData::currentGame) ShareData::currentGame->TestAfterMove();
+  gameController->StartTimer();
   logic.TestIfWon();
-  if (!wasWon && logic.IsWin()) {
+  if (logic.IsWin()) {
     gameController->StopAllHint();
     OnGameWon();
   }

@@ -131,8 +131,6 @@ void UIGameComplete::OnDailyCompleteClick() {
   Hide();
 }
 
-void UIGameComplete::Layout() { ApplyLayoutVariants(node(), isLandscape); }
-
 void UIGameComplete::Hide() {
   if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
   UIView::Hide();

@@ -41,7 +41,6 @@ class UIGameComplete : public UIView {
   void Init() override;
   void Active() override;
   void Refresh() override;
-  void Layout() override;
   void Hide() override;
 
   // The medal and crown rule for a daily win on `date` with `score`; stores the day's score

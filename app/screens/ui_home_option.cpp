@@ -56,8 +56,6 @@ void UIHomeOption::Refresh() {
   }
 }
 
-void UIHomeOption::Layout() { ApplyLayoutVariants(node(), isLandscape); }
-
 // ---- template -------------------------------------------------------------------------------------
 namespace {
 

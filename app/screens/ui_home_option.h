@@ -30,7 +30,6 @@ class UIHomeOption : public UIDialog {
 
   void Init() override;
   void Refresh() override;
-  void Layout() override;
   UIMode GetUIMode() const override { return UIMode::None; }
 };
 

@@ -97,7 +97,7 @@ void UIMenu::Active() {
 }
 
 void UIMenu::FindBackground() {
-  engine::Node* bg = engine::Scene::Current() ? engine::Scene::Current()->FindWithTag(BACKGROUND_TAG) : nullptr;
+  engine::Node* bg = scene().FindWithTag(BACKGROUND_TAG);
   backgroundImage = bg ? bg->GetComponent<engine::Image>() : nullptr;
   if (auto* trigger = bg ? bg->GetComponent<ClickTrigger>() : nullptr) {
     trigger->onClick.RemoveAllListeners();
@@ -117,7 +117,7 @@ void UIMenu::ApplyBackdrop() {
 
 void UIMenu::Layout() {
   if (barTrans) barTrans->SetAnchoredPosition({0.f, isLandscape ? GetSafeAreaOffset() : PORTRAIT_BAR_Y});
-  ApplyLayoutVariants(node(), isLandscape);
+  UIView::Layout();
   PlaceRightButtons();
   ShowBar(true);
 }

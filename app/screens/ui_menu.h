@@ -31,7 +31,6 @@ class UIMenu : public UIView {
   static constexpr engine::Vec3 BAR_HIDDEN_POSITION{0.f, -400.f, 0.f};
   static constexpr double BAR_MOVE_DURATION = 0.2;
   static constexpr std::string_view BACKGROUND_TAG = "GameBgImage";
-  static constexpr std::string_view BACKDROP_FOLDER = "Texture/Bg/";
   static constexpr std::string_view SCORE_FORMAT = "{0} {1}";
 
   // ---- from the template ------------------------------------------------------------------
@@ -74,10 +73,6 @@ class UIMenu : public UIView {
   void OnTouchBackground();
   void UpdateStartAnim(core::GameState state);
   static float GetSafeAreaOffset();
-
- private:
-  int backgroundListener_ = 0;
-  engine::Weak<engine::Node> boundBackground_;
 };
 
 // "Prefabs/UIMenu"

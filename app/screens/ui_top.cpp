@@ -46,7 +46,7 @@ void UITop::Init() {
 }
 
 void UITop::Layout() {
-  ApplyLayoutVariants(node(), isLandscape);
+  UIView::Layout();
   if (spaceBtn) spaceBtn->SetActive(isLandscape);
 }
 

@@ -129,6 +129,12 @@ std::optional<Level> LevelManager::Daily(int d, std::chrono::year_month_day date
   using namespace std::chrono;
   const std::vector<int>& codes = LevelCodes(d);
   if (codes.empty()) return std::nullopt;
+  // A day the calendar does not have has no day of the year (and no list position).
+  if (!date.ok()) {
+    engine::Log::Warning(fmt::format("[Level] Daily: no such day {0}-{1}-{2}", static_cast<int>(date.year()),
+                                     static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())));
+    return std::nullopt;
+  }
   const int doy = (sys_days(date) - sys_days(date.year() / January / 1)).count() + 1;
   engine::Log::Info(fmt::format("date.DayOfYear : {0}", doy));
   int index = doy + DAILY_INDEX_OFFSET;

@@ -150,24 +150,35 @@ void GameController::Hint() {
   ShareData::hint->Start();
 }
 
+std::function<void()> GameController::TrackHint(HintCards* overlay, std::function<void()> onDone) {
+  hintCards_ = overlay;
+  // Only the overlay still current may end the hint: a hidden one must not stop a newer one.
+  engine::Weak<HintCards> mine(overlay);
+  return [this, mine, onDone = std::move(onDone)] {
+    if (!(hintCards_ == mine)) return;
+    hintCards_.Reset();
+    if (onDone) onDone();
+  };
+}
+
+HintCards* GameController::NewAutoOverlay() {
+  if (autoHintCards_ || IsUpdateGamePlay() || !ShareData::IsAutoHint()) return nullptr;
+  HintCards* overlay = NewOverlay();
+  autoHintCards_ = overlay;
+  return overlay;
+}
+
 void GameController::HintMove(const std::vector<Card*>& cards, Stack* stack, std::function<void()> onDone) {
   HintCards* overlay = NewOverlay();
   if (!overlay) {
     if (onDone) onDone();
     return;
   }
-  hintCards_ = overlay;
-  // Only the overlay still current may end the hint: a hidden one must not stop a newer one.
-  engine::Weak<HintCards> mine(overlay);
-  auto done = [this, mine, onDone = std::move(onDone)] {
-    if (!(hintCards_ == mine)) return;
-    hintCards_.Reset();
-    if (onDone) onDone();
-  };
+  auto done = TrackHint(overlay, std::move(onDone));
   if (!cards.empty() || !(game_ && stack && game_->MainStacksContain(stack->Id()))) {
-    overlay->MoveCards(cards, stack, done);
+    overlay->MoveCards(cards, stack, std::move(done));
   } else {
-    overlay->MainStack(stack, done);
+    overlay->MainStack(stack, std::move(done));
   }
 }
 
@@ -177,29 +188,19 @@ void GameController::HintMainStack(Stack* stack, std::function<void()> onDone) {
     if (onDone) onDone();
     return;
   }
-  hintCards_ = overlay;
-  engine::Weak<HintCards> mine(overlay);
-  overlay->MainStack(stack, [this, mine, onDone = std::move(onDone)] {
-    if (!(hintCards_ == mine)) return;
-    hintCards_.Reset();
-    if (onDone) onDone();
-  });
+  overlay->MainStack(stack, TrackHint(overlay, std::move(onDone)));
 }
 
 void GameController::HintAutoStack(Stack* stack) {
-  if (autoHintCards_ || IsUpdateGamePlay() || !ShareData::IsAutoHint()) return;
-  HintCards* overlay = NewOverlay();
+  HintCards* overlay = NewAutoOverlay();
   if (!overlay) return;
-  autoHintCards_ = overlay;
   engine::Weak<HintCards> mine(overlay);
   overlay->Auto(stack, [this, mine] { OnAutoHintStackDone(mine); });
 }
 
 void GameController::HintAutoCards(const std::vector<Card*>& cards) {
-  if (autoHintCards_ || IsUpdateGamePlay() || !ShareData::IsAutoHint()) return;
-  HintCards* overlay = NewOverlay();
+  HintCards* overlay = NewAutoOverlay();
   if (!overlay) return;
-  autoHintCards_ = overlay;
   engine::Weak<HintCards> mine(overlay);
   overlay->Auto(cards, [this, mine] { OnAutoHintCardsDone(mine); });
 }

@@ -96,6 +96,10 @@ class GameController : public engine::Behaviour,
   void OnAutoHintStackDone(const engine::Weak<HintCards>& overlay);
   void OnAutoHintCardsDone(const engine::Weak<HintCards>& overlay);
   HintCards* NewOverlay();
+  // the on-demand hint's overlay becomes current; the returned step ends the hint while it still is
+  std::function<void()> TrackHint(HintCards* overlay, std::function<void()> onDone);
+  // a new idle-hint overlay, or null while one shows, the board is busy or the setting is off
+  HintCards* NewAutoOverlay();
   void KeepAwake();
 
   engine::Weak<engine::Node> cardTable_;

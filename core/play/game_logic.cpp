@@ -59,7 +59,7 @@ void GameLogic::NewGame(GameType type, const engine::LocalDateTime& date) {
     level = LevelManager::Instance().Next(difficulty_);
   }
   std::optional<std::vector<int>> ids = level ? level->GetCardIds() : std::nullopt;
-  std::vector<Card::Data> fromLevel = ids && IsFullDeal(*ids) ? CardIdsToData(*ids) : std::vector<Card::Data>{};
+  std::vector<Card::Data> fromLevel = ids ? CardIdsToData(*ids) : std::vector<Card::Data>{};
   if (!fromLevel.empty()) {
     engine::Log::Info(fmt::format("NewGame level code:{0} ,cards: {1}", level->Code, level->Cards));
     deal_ = std::move(fromLevel);
@@ -170,7 +170,12 @@ bool GameLogic::Load() {
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
     if (ec != std::errc() || p != t.data() + t.size()) time = 0;
   }
-  if (ShareData::gameScore) ShareData::gameScore->Init(saved->score, saved->step, time);
+  // None of the three can go below 0 in play; a stored one that did would reach the records.
+  if (time < 0 || saved->score < 0 || saved->step < 0)
+    engine::Log::Warning(fmt::format("{0}saved score {1}, steps {2} or time {3} below 0: counted as 0",
+                                     GameSaveData::LOG_TAG, saved->score, saved->step, time));
+  if (ShareData::gameScore)
+    ShareData::gameScore->Init(std::max(saved->score, 0), std::max(saved->step, 0), std::max<int64_t>(time, 0));
   if (saved->cardState.size() == ShareData::cards.size())
     for (size_t i = 0; i < ShareData::cards.size(); ++i)
       if (ShareData::cards[i]) ShareData::cards[i]->Load(saved->cardState[i]);

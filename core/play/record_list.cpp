@@ -28,7 +28,11 @@ void RecordList::Record::AddInFront(const std::vector<Card*>& cards, const std::
 }
 
 void RecordList::Record::Undo() {
-  for (Card* c : flips_) c->FlipWithAnim();
+  // Only a card that is still up has a turn to take back; turning a face-down one would
+  // score it and append to this very list while it is walked (a restored history can
+  // name such a card).
+  for (Card* c : flips_)
+    if (c->IsUp()) c->FlipWithAnim();
   EventManager::Instance().PostMessage(MsgType::Game_Undo);
 }
 

@@ -68,6 +68,11 @@ bool TRTools::CopyFile(const std::filesystem::path& source, const std::filesyste
     return false;
   }
   std::filesystem::copy_file(source, destination, std::filesystem::copy_options::overwrite_existing, ec);
+  // An older destination still standing is no proof of this copy.
+  if (ec) {
+    engine::Log::Warning("cannot copy " + source.string() + " to " + destination.string() + ": " + ec.message());
+    return false;
+  }
   if (std::filesystem::exists(destination, ec)) {
     engine::Log::Info("Copy Success ! " + destination.string());
     return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bus/event_manager.h"
 #include "core/play/record_list.h"
 #include "core/res/rect_trans_tools.h"
 #include "core/table/card.h"
@@ -21,6 +22,15 @@ constexpr int kCodeRight = 4;
 bool SameParity(int a, int b) { return (a % 2) == (b % 2); }
 
 }  // namespace
+
+CardGame::~CardGame() {
+  for (engine::RoutineHandle& r : routines_) r.Stop();
+}
+
+void CardGame::StartRoutine(engine::Routine routine) {
+  std::erase_if(routines_, [](const engine::RoutineHandle& r) { return !r.IsRunning(); });
+  routines_.push_back(EventManager::Instance().StartRoutine(std::move(routine)));
+}
 
 // ---- virtual operations --------------------------------------------------------------------
 

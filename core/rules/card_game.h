@@ -11,6 +11,7 @@
 #include "core/table/card_and_stack.h"
 #include "core/table/stack.h"
 #include "engine/core/math.h"
+#include "engine/routine/routine.h"
 
 namespace engine {
 class Node;
@@ -45,7 +46,8 @@ class CardGame {
   static constexpr const char* ERROR_NO_LAST_TABLEAU = "No last tableau stack specified";
 
   CardGame() = default;
-  virtual ~CardGame() = default;
+  // Stops the rules' own animations still running: they play on this game's table.
+  virtual ~CardGame();
   CardGame(const CardGame&) = delete;
   CardGame& operator=(const CardGame&) = delete;
 
@@ -104,8 +106,6 @@ class CardGame {
   // holds the board busy until it ends: SetAutoPlay(true) takes a hold, false gives one back.
   bool IsUpdateGamePlay() const { return autoPlay > 0; }
   void SetAutoPlay(bool on);
-  int AutoPlayHolds() const { return autoPlay; }
-  void ClearAutoPlay() { autoPlay = 0; }
   // Animated moves in flight (ShareData::MoveToStack); counted the same way.
   bool IsMovingCard() const { return movingCard > 0; }
   void SetMovingCard(bool on);
@@ -128,6 +128,8 @@ class CardGame {
 
  protected:
   static bool SuitRule(int lowerSuit, int upperSuit, PlayMode mode);
+  // Starts one of the rules' own animations on the bus host (it outlives no game).
+  void StartRoutine(engine::Routine routine);
 
   std::array<int, 4> cardDrawablesOrder{1, 2, 3, 4};
   std::vector<int> mainStackIds{-1};
@@ -144,6 +146,9 @@ class CardGame {
   PlayMode playMode = PlayMode::DOESNT_MATTER;
   int autoPlay = 0;
   int movingCard = 0;
+
+ private:
+  std::vector<engine::RoutineHandle> routines_;
 };
 
 }  // namespace core

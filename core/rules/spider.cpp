@@ -188,7 +188,7 @@ int Spider::OnMainStackTouch() {
   }
   if (pile < 0) return 0;
   SetAutoPlay(true);
-  EventManager::Instance().StartRoutine(StockDealRoutine(pile));
+  StartRoutine(StockDealRoutine(pile));
   return 1;
 }
 
@@ -223,7 +223,7 @@ void Spider::TestAfterMove() {
     if (ShareData::recordList) ShareData::recordList->AddToLastEntry(run, origins);
     if (ShareData::gameScore) ShareData::gameScore->Move(run, origins);
     std::reverse(run.begin(), run.end());
-    EventManager::Instance().StartRoutine(RunToFoundationRoutine(std::move(run), f->Id(), s->Id()));
+    StartRoutine(RunToFoundationRoutine(std::move(run), f->Id(), s->Id()));
   }
 }
 

@@ -38,7 +38,7 @@ void Spider::BringTableauToFront() {
 void Spider::DealCards() {
   LoadCards();
   SetAutoPlay(true);
-  EventManager::Instance().StartRoutine(DealRoutine());
+  StartRoutine(DealRoutine());
 }
 
 engine::Routine Spider::DealRoutine() {

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/table/card.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 
@@ -194,7 +195,7 @@ std::optional<GameSaveData> GameSaveData::Load() {
   if (int(d.stacks.size()) != STACK_COUNT) return Damaged(fmt::format("{0} stacks", d.stacks.size()));
   if (int(d.cardState.size()) != CARD_COUNT) return Damaged(fmt::format("{0} card states", d.cardState.size()));
   for (int code : d.cardState)
-    if (code < 0 || code > 2) return Damaged(fmt::format("card state {0}", code));
+    if (code < Card::saveFaceDown || code > Card::saveHidden) return Damaged(fmt::format("card state {0}", code));
   if (!IsPermutation(d.randomCards, CARD_COUNT)) return Damaged("deal is not one of each card");
   std::vector<int> placed;
   for (const auto& s : d.stacks) placed.insert(placed.end(), s.begin(), s.end());

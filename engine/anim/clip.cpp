@@ -1,7 +1,6 @@
 #include "engine/anim/clip.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
 #include "engine/log/log.h"
@@ -189,13 +188,7 @@ void Animation::Advance(float dt, uint64_t frame) {
   if (current_->wrap == WrapMode::Once) playing_ = false;
   if (!onEnd_) return;
   auto fn = onEnd_;
-  try {
-    fn(keep->name);
-  } catch (const std::exception& e) {
-    Log::Error(std::string("exception in a clip end event: ") + e.what());
-  } catch (...) {
-    Log::Error("exception in a clip end event");
-  }
+  Log::Guarded("a clip end event", [&] { fn(keep->name); });
 }
 
 // ---- runner --------------------------------------------------------------------------------------
@@ -221,7 +214,9 @@ void Animations::Tick(float dt) {
 bool Animations::AnyPlaying() const {
   return std::any_of(playing_.begin(), playing_.end(), [](const Weak<Animation>& w) {
     Animation* a = w.Get();
-    return a && a->playing_ && a->isActiveAndEnabled();
+    // A clamped clip past its end only holds its last keys: no frame is due for it.
+    const bool holding = a && a->endDelivered_ && a->current_ && a->current_->wrap == WrapMode::ClampForever;
+    return a && a->playing_ && !holding && a->isActiveAndEnabled();
   });
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <cmath>
+
 namespace engine {
 
 int Random::Range(int a, int b) {
@@ -16,7 +18,11 @@ float Random::Value() {
   return static_cast<float>(gen_() >> 40) * (1.0f / 16777216.0f);  // 24 bits
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+  const float v = a + (b - a) * Value();
+  // Rounding lands on b itself when the span is small beside a: keep the range half-open.
+  return b > a && v >= b ? std::nextafter(b, a) : v;
+}
 
 Random& Random::Shared() {
   static Random shared;

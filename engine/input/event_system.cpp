@@ -124,8 +124,11 @@ void EventSystem::Process() {
     switch (q.kind) {
       case Kind::Back: {
         backDown_ = true;
-        const auto listeners = backListeners_;  // a listener may add or remove others
-        for (const auto& [id, fn] : listeners) {
+        // By index, so one removed by an earlier listener is not called; each runs from a copy,
+        // since a listener added meanwhile may move the list. Added ones hear the next key.
+        const size_t n = backListeners_.size();
+        for (size_t i = 0; i < n; ++i) {
+          const std::function<void()> fn = backListeners_[i].second;
           if (fn) fn();
         }
         break;

@@ -1,9 +1,12 @@
 #pragma once
 // The engine's log: info, warning and error channels to standard error and, once a data
 // folder is known, to a log file there. A global switch silences it; tests capture it.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -22,6 +25,12 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+
+  // Runs fn; an exception from it becomes the error line "exception in <what>: <reason>" and
+  // false, so one failing callback does not stop the rest of the frame. `what` is a text or a
+  // function making one (made only on failure, for names that cost something to build).
+  template <class What, class F>
+  static bool Guarded(What&& what, F&& fn);
 
   // switches and sinks
   static void SetEnabled(bool on);
@@ -47,5 +56,25 @@ class Log {
     std::vector<LogLine> lines_;
   };
 };
+
+template <class What, class F>
+bool Log::Guarded(What&& what, F&& fn) {
+  auto describe = [&what]() -> std::string {
+    if constexpr (std::is_invocable_v<What&>) {
+      return what();
+    } else {
+      return std::string(what);
+    }
+  };
+  try {
+    std::forward<F>(fn)();
+    return true;
+  } catch (const std::exception& e) {
+    Error("exception in " + describe() + ": " + e.what());
+  } catch (...) {
+    Error("exception in " + describe());
+  }
+  return false;
+}
 
 }  // namespace engine

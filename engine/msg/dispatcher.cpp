@@ -1,7 +1,6 @@
 #include "engine/msg/dispatcher.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "engine/log/log.h"
 
@@ -58,13 +57,7 @@ void Dispatcher::Send(std::string_view name, std::any payload) {
   for (size_t i = 0; i < n && i < list.size(); ++i) {
     std::shared_ptr<Entry> e = list[i];
     if (e->removed || !e->handler) continue;
-    try {
-      e->handler(payload);
-    } catch (const std::exception& ex) {
-      Log::Error("exception in a listener of " + std::string(name) + ": " + ex.what());
-    } catch (...) {
-      Log::Error("exception in a listener of " + std::string(name));
-    }
+    Log::Guarded([name] { return "a listener of " + std::string(name); }, [&] { e->handler(payload); });
   }
   --sending_;
   Compact();

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -32,13 +34,22 @@ bool FromJson(const nlohmann::json& j, Prefs::Value& out) {
   const auto& type = j["type"];
   const auto& value = j["value"];
   if (type == "int" && value.is_number_integer()) {
+    // Read unsigned numbers as such: a huge one must not wrap round into range.
+    if (value.is_number_unsigned()) {
+      if (value.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())) return false;
+      out = static_cast<int>(value.get<uint64_t>());
+      return true;
+    }
     const auto n = value.get<int64_t>();
     if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
     out = static_cast<int>(n);
     return true;
   }
   if (type == "float" && value.is_number()) {
-    out = value.get<float>();
+    // A number past the float range has no float value (converting it is undefined).
+    const double d = value.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
     return true;
   }
   if (type == "string" && value.is_string()) {

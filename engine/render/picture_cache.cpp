@@ -21,8 +21,18 @@ struct DecodedPicture {
 // Fully clear pixels keep whatever colour the painter left (usually black); filtering mixes
 // that colour into the picture's edges as a dark fringe. Giving them their visible
 // neighbours' colour (alpha stays 0) removes it.
+bool HasClearPixel(const SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) == 0) return true;
+  }
+  return false;
+}
+
 void BleedEdges(SDL_Surface* s) {
   constexpr int PASSES = 2;
+  if (!HasClearPixel(s)) return;  // a backdrop: nothing to bleed into, and two whole-picture passes saved
   const int w = s->w, h = s->h;
   for (int pass = 0; pass < PASSES; ++pass) {
     std::vector<Uint32> copy(size_t(w) * size_t(h));

@@ -76,8 +76,7 @@ SDL_Rect Renderer::ToPixels(const Rect& r) const {
 
 bool Renderer::Visible(const SDL_Rect& r) const {
   if (r.w <= 0 || r.h <= 0) return false;
-  const SDL_Rect& bounds = clips_.empty() ? screen_ : clips_.back();
-  return SDL_HasIntersection(&r, &bounds) == SDL_TRUE;
+  return SDL_HasIntersection(&r, &clip_) == SDL_TRUE;
 }
 
 // ---- frame ----------------------------------------------------------------------------------
@@ -89,12 +88,17 @@ void Renderer::Render(const Scene& scene) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(device_, &w, &h);
   screen_ = {0, 0, w, h};
-  clips_.clear();
+  clip_ = screen_;
   SDL_RenderSetClipRect(device_, nullptr);
   SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(device_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), Channel(clear_.a));
   SDL_RenderClear(device_);
+  items_.clear();
+  clips_.clear();
   for (const Node* root : RootsInDrawOrder(scene)) Walk(*root, nullptr);
+  const size_t first = FirstUncovered();
+  stats_.covered = int(first);
+  for (size_t i = first; i < items_.size(); ++i) Draw(items_[i]);
   SDL_RenderSetClipRect(device_, nullptr);
   stats_.textPictures = int(text_->renderCount() - textBefore);
   stats_.textPicturesTotal += uint64_t(stats_.textPictures);
@@ -124,27 +128,29 @@ void Renderer::Walk(const Node& node, const Frame* parent) {
     if (const auto* mask = dynamic_cast<const Mask*>(clipper)) hideGraphic = hideGraphic || !mask->showMaskGraphic;
   }
   if (!hideGraphic) {
+    const SDL_Rect& clip = clips_.empty() ? screen_ : clips_.back();
     for (const auto& c : node.components()) {
       const auto* g = dynamic_cast<const Graphic*>(c.get());
       if (!g || !g->isActiveAndEnabled()) continue;
-      if (const auto* image = dynamic_cast<const Image*>(g)) {
-        DrawImage(*image, f);
-      } else if (const auto* raw = dynamic_cast<const RawImage*>(g)) {
-        DrawRawImage(*raw, f);
-      } else if (const auto* text = dynamic_cast<const Text*>(g)) {
-        DrawText(*text, f);
+      using K = DrawItem::Kind;
+      if (dynamic_cast<const Image*>(g)) {
+        items_.push_back({g, K::Image, f, clip});
+      } else if (dynamic_cast<const RawImage*>(g)) {
+        items_.push_back({g, K::Raw, f, clip});
+      } else if (dynamic_cast<const Text*>(g)) {
+        items_.push_back({g, K::Text, f, clip});
       }
     }
   }
   if (clips) {
     PushClip(ToPixels(WorldRect(f)));
     if (clips_.back().w <= 0 || clips_.back().h <= 0) {
-      PopClip();
+      clips_.pop_back();
       return;  // nothing of the children can show
     }
   }
   for (const auto& child : node.children()) Walk(*child, &f);
-  if (clips) PopClip();
+  if (clips) clips_.pop_back();
 }
 
 void Renderer::PushClip(const SDL_Rect& r) {
@@ -152,19 +158,52 @@ void Renderer::PushClip(const SDL_Rect& r) {
   const SDL_Rect& outer = clips_.empty() ? screen_ : clips_.back();
   if (!SDL_IntersectRect(&r, &outer, &clip)) clip = {0, 0, 0, 0};
   clips_.push_back(clip);
-  ApplyClip();
 }
 
-void Renderer::PopClip() {
-  clips_.pop_back();
-  ApplyClip();
+void Renderer::SetClip(const SDL_Rect& r) {
+  if (SDL_RectEquals(&r, &clip_)) return;
+  clip_ = r;
+  SDL_RenderSetClipRect(device_, SDL_RectEquals(&r, &screen_) ? nullptr : &r);
 }
 
-void Renderer::ApplyClip() {
-  if (clips_.empty() || clips_.back().w <= 0 || clips_.back().h <= 0) {
-    SDL_RenderSetClipRect(device_, nullptr);
-  } else {
-    SDL_RenderSetClipRect(device_, &clips_.back());
+// ---- covers ---------------------------------------------------------------------------------
+
+size_t Renderer::FirstUncovered() {
+  // From the top down: every candidate looked at is drawn anyway, so reading its picture's
+  // opacity costs nothing extra.
+  for (size_t i = items_.size(); i-- > 0;) {
+    if (CoversScreen(items_[i])) return i;
+  }
+  return 0;
+}
+
+bool Renderer::CoversScreen(const DrawItem& item) {
+  if (item.kind == DrawItem::Kind::Text || !SDL_RectEquals(&item.clip, &screen_)) return false;
+  // Only a copy without blending replaces every pixel under it.
+  if (Channel(item.graphic->EffectiveColor().a) != 255) return false;
+  auto spans = [&](const SDL_Rect& px) {
+    return px.x <= 0 && px.y <= 0 && px.x + px.w >= screen_.w && px.y + px.h >= screen_.h;
+  };
+  if (item.kind == DrawItem::Kind::Raw) {
+    const auto& raw = static_cast<const RawImage&>(*item.graphic);
+    const SDL_Rect px = ToPixels(WorldRect(item.frame));
+    if (!spans(px)) return false;
+    return !raw.texture() || RawPicture(raw, px).opaque;
+  }
+  const auto& image = static_cast<const Image&>(*item.graphic);
+  const SDL_Rect px = ToPixels(image.DrawRect(WorldRect(item.frame)));
+  if (!spans(px)) return false;
+  if (image.type() == Image::Type::Filled && image.fillAmount() < 1.f) return false;
+  if (!image.sprite() || !image.sprite()->texture) return true;  // a solid rectangle
+  return ImagePicture(image, item.frame, px).opaque;
+}
+
+void Renderer::Draw(const DrawItem& item) {
+  SetClip(item.clip);
+  switch (item.kind) {
+    case DrawItem::Kind::Image: DrawImage(static_cast<const Image&>(*item.graphic), item.frame); break;
+    case DrawItem::Kind::Raw: DrawRawImage(static_cast<const RawImage&>(*item.graphic), item.frame); break;
+    case DrawItem::Kind::Text: DrawText(static_cast<const Text&>(*item.graphic), item.frame); break;
   }
 }
 
@@ -203,16 +242,7 @@ void Renderer::DrawImage(const Image& image, const Frame& f) {
     if (image.type() != Image::Type::Filled || image.fillAmount() >= 1.f) Fill(px, c);
     return;
   }
-  const bool sliced = image.type() == Image::Type::Sliced && sprite->HasBorder();
-  NineSlice slice;
-  if (sliced) {
-    const float sx = std::fabs(f.scale.x), sy = std::fabs(f.scale.y);
-    slice.source = sprite->border;
-    slice.target = {Round(float(sprite->border.left) * sx), Round(float(sprite->border.top) * sy),
-                    Round(float(sprite->border.right) * sx), Round(float(sprite->border.bottom) * sy)};
-    slice.fillCenter = image.fillCenter;
-  }
-  const Picture picture = pictures_.Get(sprite->texture, sprite->rect, px.w, px.h, sliced ? &slice : nullptr);
+  const Picture picture = ImagePicture(image, f, px);
   if (!picture) return;
   if (image.type() == Image::Type::Filled) {
     DrawFilled(image, picture, px, world, c);
@@ -220,6 +250,20 @@ void Renderer::DrawImage(const Image& image, const Frame& f) {
   }
   const int flip = (f.scale.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (f.scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
   Copy(picture, nullptr, px, c, flip);
+}
+
+Picture Renderer::ImagePicture(const Image& image, const Frame& f, const SDL_Rect& px) {
+  const Sprite& sprite = *image.sprite();
+  const bool sliced = image.type() == Image::Type::Sliced && sprite.HasBorder();
+  NineSlice slice;
+  if (sliced) {
+    const float sx = std::fabs(f.scale.x), sy = std::fabs(f.scale.y);
+    slice.source = sprite.border;
+    slice.target = {Round(float(sprite.border.left) * sx), Round(float(sprite.border.top) * sy),
+                    Round(float(sprite.border.right) * sx), Round(float(sprite.border.bottom) * sy)};
+    slice.fillCenter = image.fillCenter;
+  }
+  return pictures_.Get(sprite.texture, sprite.rect, px.w, px.h, sliced ? &slice : nullptr);
 }
 
 void Renderer::DrawFilled(const Image& image, const Picture& picture, const SDL_Rect& px, const Rect& world,
@@ -303,11 +347,16 @@ void Renderer::DrawRawImage(const RawImage& image, const Frame& f) {
     Fill(px, c);  // no picture yet: a plain rectangle of its colour
     return;
   }
+  if (const Picture picture = RawPicture(image, px)) Copy(picture, nullptr, px, c);
+}
+
+Picture Renderer::RawPicture(const RawImage& image, const SDL_Rect& px) {
   // uv runs from the texture's lower-left corner; pixel rows from its top.
+  const TexturePtr& texture = image.texture();
   const Rect uv = image.uvRect();
   const float tw = float(texture->width), th = float(texture->height);
   const PixelRect src{Round(uv.x * tw), Round((1.f - uv.y - uv.h) * th), Round(uv.w * tw), Round(uv.h * th)};
-  if (const Picture picture = pictures_.Get(texture, src, px.w, px.h)) Copy(picture, nullptr, px, c);
+  return pictures_.Get(texture, src, px.w, px.h);
 }
 
 void Renderer::DrawText(const Text& text, const Frame& f) {

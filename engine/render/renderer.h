@@ -4,6 +4,9 @@
 // filled; solid rectangles without a sprite), raw images and texts, tinted by their colour;
 // the children of a clipping node only inside its rectangle (nested clips intersect).
 // World units under a canvas are screen pixels, so the only conversion is the y flip.
+// The tree is walked first into a list of what would be drawn; drawing then starts at the last
+// graphic that covers the whole screen with opaque pixels (a loading overlay, a full-screen page),
+// since nothing before it could show. Pictures left out that way are not even decoded.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -19,6 +22,7 @@ namespace engine {
 
 class Scene;
 class Node;
+class Graphic;
 class Image;
 class RawImage;
 class Text;
@@ -29,6 +33,7 @@ struct RenderStats {
   int draws = 0;          // copies and fills sent to SDL
   int textPictures = 0;   // texts laid out and rasterised anew
   int pictureBuilds = 0;  // pictures scaled anew
+  int covered = 0;        // graphics left out under a later full-screen opaque one
   // the run
   uint64_t textPicturesTotal = 0;
   size_t cachedPictures = 0;
@@ -80,6 +85,14 @@ class Renderer {
     float lineSpacing = 1.f;
     bool operator==(const TextKey&) const = default;
   };
+  // A graphic the walk found to draw, with its place and the clip it shows through.
+  struct DrawItem {
+    enum class Kind : uint8_t { Image, Raw, Text };
+    const Graphic* graphic;
+    Kind kind;
+    Frame frame;
+    SDL_Rect clip;  // the screen when nothing clips it
+  };
   struct TextEntry {
     Weak<const Text> owner;
     TextKey key;
@@ -94,6 +107,12 @@ class Renderer {
   bool Visible(const SDL_Rect& r) const;
 
   void Walk(const Node& node, const Frame* parent);
+  // Index of the last item hiding everything drawn before it; 0 when there is none.
+  size_t FirstUncovered();
+  bool CoversScreen(const DrawItem& item);
+  void Draw(const DrawItem& item);
+  Picture ImagePicture(const Image& image, const Frame& f, const SDL_Rect& px);
+  Picture RawPicture(const RawImage& image, const SDL_Rect& px);
   void DrawImage(const Image& image, const Frame& f);
   void DrawRawImage(const RawImage& image, const Frame& f);
   void DrawText(const Text& text, const Frame& f);
@@ -101,15 +120,16 @@ class Renderer {
   void Fill(const SDL_Rect& px, const Color& c);
   void Copy(const Picture& p, const SDL_Rect* src, const SDL_Rect& dst, const Color& c, int flip = 0);
   void PushClip(const SDL_Rect& r);
-  void PopClip();
-  void ApplyClip();
+  void SetClip(const SDL_Rect& r);
   void EndFrame();
 
   SDL_Renderer* device_;
   std::unique_ptr<TextEngine> text_;
   PictureCache pictures_;
   std::unordered_map<const Text*, TextEntry> texts_;
-  std::vector<SDL_Rect> clips_;
+  std::vector<DrawItem> items_;
+  std::vector<SDL_Rect> clips_;  // while walking: the clips of the nodes above
+  SDL_Rect clip_{};              // while drawing: the current item's clip, as set on the device
   SDL_Rect screen_{};
   Color clear_ = Color::Black();
   RenderStats stats_;

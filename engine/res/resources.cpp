@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -38,18 +40,24 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& p) {
   return j;
 }
 
+// A whole, non-negative number of pixels that fits an int (a larger one must not wrap round).
+bool ReadPixels(const nlohmann::json& j, int& out) {
+  constexpr int64_t MAX = std::numeric_limits<int>::max();
+  if (!j.is_number_integer()) return false;
+  const bool fits = j.is_number_unsigned() ? j.get<uint64_t>() <= uint64_t(MAX)
+                                           : j.get<int64_t>() >= 0 && j.get<int64_t>() <= MAX;
+  if (fits) out = int(j.get<int64_t>());
+  return fits;
+}
+
 // [left, top, right, bottom] of whole non-negative pixels; anything else reads as no border.
 SpriteBorder ReadBorder(const nlohmann::json& j, const std::string& what) {
   SpriteBorder b;
-  if (!j.is_array() || j.size() != 4 ||
-      !std::all_of(j.begin(), j.end(), [](const auto& v) { return v.is_number_integer() && v >= 0; })) {
+  if (!j.is_array() || j.size() != 4 || !ReadPixels(j[0], b.left) || !ReadPixels(j[1], b.top) ||
+      !ReadPixels(j[2], b.right) || !ReadPixels(j[3], b.bottom)) {
     Log::Warning("Resources: bad border of " + what + "; drawn without one");
-    return b;
+    return {};
   }
-  b.left = j[0].get<int>();
-  b.top = j[1].get<int>();
-  b.right = j[2].get<int>();
-  b.bottom = j[3].get<int>();
   return b;
 }
 
@@ -211,14 +219,13 @@ AtlasPtr Resources::ReadAtlas(const std::string& path, const std::filesystem::pa
   atlas->path = path;
   atlas->texture = tex;
   for (const auto& [name, e] : (*j)["sprites"].items()) {
-    const bool shaped = e.is_object() && e.contains("x") && e.contains("y") && e.contains("w") &&
-                        e.contains("h") && e["x"].is_number_integer() && e["y"].is_number_integer() &&
-                        e["w"].is_number_integer() && e["h"].is_number_integer();
     PixelRect r;
-    if (shaped) r = {e["x"].get<int>(), e["y"].get<int>(), e["w"].get<int>(), e["h"].get<int>()};
-    // A rectangle outside its picture would make the renderer read past the pixels.
-    if (!shaped || r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > tex->width ||
-        r.y + r.h > tex->height) {
+    const bool shaped = e.is_object() && e.contains("x") && e.contains("y") && e.contains("w") &&
+                        e.contains("h") && ReadPixels(e["x"], r.x) && ReadPixels(e["y"], r.y) &&
+                        ReadPixels(e["w"], r.w) && ReadPixels(e["h"], r.h);
+    // A rectangle outside its picture would make the renderer read past the pixels. Compared
+    // by what is left of the picture, so that no sum can overflow.
+    if (!shaped || r.w <= 0 || r.h <= 0 || r.w > tex->width - r.x || r.h > tex->height - r.y) {
       Log::Warning("Resources: atlas \"" + path + "\" has a bad rectangle for \"" + name + "\"");
       continue;
     }

@@ -220,16 +220,12 @@ void Routines::Tick() {
       case detail::WaitKind::NextFrame: due = true; break;
       case detail::WaitKind::Seconds: due = now + kTimeSlack >= t->dueTime; break;
       case detail::WaitKind::FixedStep: due = fixed > t->sinceFixedStep; break;
-      case detail::WaitKind::Until: {
-        try {
-          due = !t->pred || t->pred();
-        } catch (const std::exception& e) {
-          Log::Error(std::string("routine condition failed: ") + e.what());
+      case detail::WaitKind::Until:
+        if (!Log::Guarded("a routine condition", [&] { due = !t->pred || t->pred(); })) {
           Finish(*t);
           continue;
         }
         break;
-      }
       case detail::WaitKind::Routine: {
         auto o = t->other.lock();
         due = !o || o->done;
@@ -258,10 +254,15 @@ double Routines::NextDueIn() const {
   double best = std::numeric_limits<double>::infinity();
   for (const auto& t : tasks_) {
     if (t->done) continue;
-    if (t->wait == detail::WaitKind::Seconds)
+    if (t->wait == detail::WaitKind::Seconds) {
       best = std::min(best, std::max(0.0, t->dueTime - clock_.time()));
-    else
+    } else if (t->wait == detail::WaitKind::Routine) {
+      // Waiting on a routine of ours is due when that one is: its own wait is in this list.
+      auto o = t->other.lock();
+      if (!o || o->done || o->scheduler != this) return 0;
+    } else {
       return 0;
+    }
   }
   return best;
 }

@@ -1,7 +1,6 @@
 #include "engine/routine/timers.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <string>
 
@@ -86,13 +85,7 @@ void Timers::Tick() {
     }
     std::function<void()> fn = t->interval > 0 ? t->fn : std::move(t->fn);
     if (!fn) continue;
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("exception in a delayed call: ") + e.what());
-    } catch (...) {
-      Log::Error("exception in a delayed call");
-    }
+    Log::Guarded("a delayed call", fn);
   }
   std::erase_if(timers_, [](const auto& t) { return t->cancelled; });
 }

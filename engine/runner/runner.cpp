@@ -290,11 +290,15 @@ class Session {
       const double wait = soon ? untilFrame : std::max(untilFrame, std::min(dueIn, Runner::MAX_IDLE_WAIT_SECONDS));
       polled_.clear();
       platform_->Poll(wait, polled_);
+      const bool wasPaused = paused_;
       for (const PlatformEvent& e : polled_) Apply(e);
       if (!polled_.empty()) work = true;
       if (quit_) break;
 
       now = Now();
+      // Time in the background is no game time, as on a phone: the first frame back must not
+      // make every wait, timer and tween jump over it.
+      if (wasPaused && !paused_) lastStep = now;
       if (o_.seconds >= 0 && now - start >= o_.seconds) break;
       if (now - lastStep + 1e-4 < frameInterval) continue;
       const size_t before = next_;

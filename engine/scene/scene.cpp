@@ -1,9 +1,9 @@
 #include "engine/scene/scene.h"
 
 #include <algorithm>
-#include <exception>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "engine/anim/clip.h"
 #include "engine/log/log.h"
@@ -18,13 +18,7 @@ Scene* g_current = nullptr;
 // A failing component is logged and the frame goes on.
 template <class F>
 void Guard(const char* hook, Behaviour* b, F&& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("exception in ") + hook + " of " + b->node().Path() + ": " + e.what());
-  } catch (...) {
-    Log::Error(std::string("exception in ") + hook + " of " + b->node().Path());
-  }
+  Log::Guarded([&] { return std::string(hook) + " of " + b->node().Path(); }, std::forward<F>(f));
 }
 
 Node* FindActiveByName(const Node& n, std::string_view name) {
@@ -60,7 +54,7 @@ Scene::~Scene() {
   routines_->StopAll();
   timers_->CancelAll();
   tweens_->KillAll();
-  for (size_t i = 0; i < roots_.size(); ++i) TearDown(roots_[i].get());
+  TearDownEach(roots_);
   for (auto& r : roots_) ExpireSubtree(r.get());
   roots_.clear();
   if (g_current == this) g_current = nullptr;
@@ -256,22 +250,36 @@ void Scene::RunUpdates() {
 
 void Scene::RunPosted() { MainThread::RunPending(); }
 
+void Scene::Retire(Behaviour* b) {
+  if (b->live_) {
+    b->live_ = false;
+    Guard("OnDisable", b, [b] { b->OnDisable(); });
+  }
+  if (b->awake_) {
+    b->awake_ = false;  // once only
+    Guard("OnDestroy", b, [b] { b->OnDestroy(); });
+  }
+}
+
 void Scene::TearDown(Node* node) {
   auto& comps = node->components_;
   for (size_t i = 0; i < comps.size(); ++i) {
     Behaviour* b = comps[i].get();
     b->MarkDestroying();
-    if (b->live_) {
-      b->live_ = false;
-      Guard("OnDisable", b, [b] { b->OnDisable(); });
-    }
-    if (b->awake_) {
-      b->awake_ = false;  // once only
-      Guard("OnDestroy", b, [b] { b->OnDestroy(); });
-    }
+    Retire(b);
   }
   node->MarkDestroying();
-  for (size_t i = 0; i < node->children_.size(); ++i) TearDown(node->children_[i].get());
+  TearDownEach(node->children_);
+}
+
+void Scene::TearDownEach(const std::vector<std::unique_ptr<Node>>& list) {
+  // A hook may move a node out of this list or add one, shifting the rest: then go over it
+  // again from the start. Tearing a node down twice is harmless, each hook runs only once.
+  for (size_t i = 0; i < list.size(); ++i) {
+    Node* n = list[i].get();
+    TearDown(n);
+    if (i >= list.size() || list[i].get() != n) i = size_t(-1);
+  }
 }
 
 void Scene::ExpireSubtree(Node* node) {
@@ -289,14 +297,7 @@ void Scene::RemoveDestroyed() {
     for (auto& w : comps) {
       Behaviour* b = w.Get();
       if (!b) continue;
-      if (b->live_) {
-        b->live_ = false;
-        Guard("OnDisable", b, [b] { b->OnDisable(); });
-      }
-      if (b->awake_) {
-        b->awake_ = false;
-        Guard("OnDestroy", b, [b] { b->OnDestroy(); });
-      }
+      Retire(b);
       if (!w.Get()) continue;  // its node went in the meantime
       auto& list = b->node_->components_;
       auto it = std::find_if(list.begin(), list.end(), [b](const auto& p) { return p.get() == b; });

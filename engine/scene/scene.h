@@ -119,7 +119,9 @@ class Scene {
   void RunUpdates();
   void RunPosted();
   void RemoveDestroyed();
-  void TearDown(Node* node);          // OnDisable/OnDestroy for a subtree, pre-order
+  void Retire(Behaviour* b);          // OnDisable if live, then OnDestroy if it ever woke
+  void TearDown(Node* node);          // Retire every component of a subtree, pre-order
+  void TearDownEach(const std::vector<std::unique_ptr<Node>>& list);
   void ExpireSubtree(Node* node);
   void SweepOwners();
   void EndBuild();

@@ -1,6 +1,5 @@
 #include "engine/thread/main_thread.h"
 
-#include <exception>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -54,15 +53,7 @@ size_t MainThread::RunPending() {
   q.inRun = true;
   // Outside the lock, so work may post more (it runs next time).
   const size_t n = q.running.size();
-  for (auto& fn : q.running) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      Log::Error(std::string("exception in posted work: ") + e.what());
-    } catch (...) {
-      Log::Error("exception in posted work");
-    }
-  }
+  for (auto& fn : q.running) Log::Guarded("posted work", fn);
   q.running.clear();
   q.inRun = false;
   return n;

@@ -162,7 +162,9 @@ void Tween::Play() {
 }
 
 void Tween::Rewind() {
-  if (!core_ || core_->killed) return;
+  // A tween that is gone (killed, or completed and removed) has nothing to rewind: putting
+  // its target back would leave it there, with nothing running to move it again.
+  if (!core_ || !core_->Live()) return;
   detail::RewindValues(*core_);
   core_->elapsed = 0;
   core_->delayLeft = core_->delay;

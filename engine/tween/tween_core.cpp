@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 
 #include "engine/log/log.h"
@@ -104,13 +103,7 @@ static void Write(TweenCore& c, float e) {
 static void Fire(std::function<void()>& fn) {
   if (!fn) return;
   auto call = fn;  // the callback may drop the tween that holds it
-  try {
-    call();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("exception in a tween callback: ") + e.what());
-  } catch (...) {
-    Log::Error("exception in a tween callback");
-  }
+  Log::Guarded("a tween callback", call);
 }
 
 static void Capture(TweenCore& c) {
@@ -275,7 +268,6 @@ Tweens::Tweens(Scene& scene) : scene_(scene) {}
 Tweens::~Tweens() = default;
 
 void Tweens::Add(const std::shared_ptr<TweenCore>& core) {
-  core->runner = this;
   core->createdFrame = scene_.clock().frameCount();
   list_.push_back(core);
 }

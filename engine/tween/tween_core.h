@@ -24,7 +24,6 @@ struct SeqItem {
 };
 
 struct TweenCore {
-  Tweens* runner = nullptr;
   TweenProp prop = TweenProp::Value;
   Weak<Node> node;        // the node driven (or carrying the graphic)
   Weak<Graphic> graphic;  // colour tweens

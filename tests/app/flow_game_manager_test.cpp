@@ -95,11 +95,15 @@ TEST_F(FlowTest, WinShowsTheResultWithRecordsThatCountThisGameAndStoresTheStatis
   EXPECT_EQ(stored["1"]["gamePlayed"], 1);
   EXPECT_EQ(OnDisk().GetInt(core::GameSaveHelper::KEY_STATE), int(GameState::Complete));
 
-  // a later move report finds the game won already: no second win is counted
+  // a later move report finds the game won already: no second win is counted, the game stays
+  // complete, and a pause then stores no running game
   Post(MsgType::Game_Card_Move);
   harness->Frame();
   EXPECT_EQ(Stats(1).gameWin, 1);
   EXPECT_EQ(Stats(1).gamePlayed, 1);
+  EXPECT_EQ(harness->logic().GetGameState(), GameState::Complete);
+  harness->scene().Pause(true);
+  EXPECT_EQ(OnDisk().GetInt(core::GameSaveHelper::KEY_STATE), int(GameState::Complete));
 }
 
 
@@ -184,6 +188,27 @@ TEST_F(FlowTest, NewGameRecordsNoLossBeforeTheFirstDealNorAfterAWin) {
   harness->NewGame();  // the won game is not lost as well
   EXPECT_EQ(Stats(1).gamePlayed, 1);
   EXPECT_EQ(Stats(1).gameWin, 1);
+}
+
+TEST_F(FlowTest, ANewDealsClockWaitsForItsFirstMoveAlsoWhenTheOldGamesClockRan) {
+  PlayNewGame();
+  const std::pair<const char*, std::function<void()>> deals[] = {
+      {"new game", [&] { Post(MsgType::UI_Menu_NewGame); }},
+      {"replay", [&] { Post(MsgType::UI_Menu_Replay); }},
+      {"daily game", [&] { harness->bus().PostMessageData(MsgType::UI_Menu_DailyGame, engine::WallClock::Now()); }},
+  };
+  for (const auto& [what, deal] : deals) {
+    SCOPED_TRACE(what);
+    harness->ArrangeNearWin();
+    harness->DragCard(*harness->StackAt(1).GetTopCard(), harness->StackAt(2));
+    ASSERT_TRUE(harness->WaitIdle());
+    ASSERT_TRUE(harness->controller().IsClockRunning());
+    deal();
+    ASSERT_TRUE(harness->WaitIdle());
+    EXPECT_FALSE(harness->controller().IsClockRunning());
+    harness->Run(3.0);
+    EXPECT_EQ(harness->score().GetTime(), 0);
+  }
 }
 
 TEST_F(FlowTest, OnlyANormalNewGameMarksTheFirstStart) {

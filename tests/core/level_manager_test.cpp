@@ -168,6 +168,13 @@ TEST_F(LevelManagerTest, SameDayGivesSameLevelInEveryYear) {
   EXPECT_EQ(store.Daily(4, 2023y / March / 5)->Code, store.Daily(4, 2027y / March / 5)->Code);
 }
 
+TEST_F(LevelManagerTest, ADayTheCalendarLacksGivesNoLevel) {
+  AddCodes(1, 400);
+  LevelManager& store = Open();
+  for (const year_month_day day : {2024y / February / 30, 2024y / month{0} / 1, 2024y / month{13} / 1})
+    EXPECT_FALSE(store.Daily(1, day)) << static_cast<unsigned>(day.month()) << "/" << static_cast<unsigned>(day.day());
+}
+
 TEST_F(LevelManagerTest, PlayCountChoosesBetweenEasyPickAndWholeList) {
   AddCodes(1, 100);
   AddCodes(2, 100);

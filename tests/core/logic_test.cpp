@@ -192,6 +192,21 @@ TEST_F(LogicTest, HistoryRoundTripsAndRefusesDamagedLists) {
   EXPECT_TRUE(core::GameLogic::CardIdsToData({}).empty());
 }
 
+TEST_F(LogicTest, UndoTurnsBackOnlyFlipsThatAreStillUp) {
+  // A restored history may name a face-down card as turned up: it stays down, unscored.
+  Arrange({{0, {{9, S}}}, {1, {Down(4, D), {8, H}}}});
+  Card* down = St(1)->GetCard(0);
+  Card* up = Top(1);
+  ASSERT_TRUE(records().Load({{{Top(0)->Id()}, {2}, {0}, {up->Id(), down->Id()}}}));
+  score().Init(50, 3, 0);
+  ASSERT_TRUE(records().Undo());
+  EXPECT_FALSE(down->IsUp());
+  EXPECT_FALSE(up->IsUp()) << "a card still up is turned back";
+  EXPECT_EQ(score().GetScore(), 50 - Spider::SCORE_FLIP);
+  EXPECT_EQ(records().Count(), 0u);
+  EXPECT_EQ(St(2)->GetSize(), 1) << "the move itself is undone";
+}
+
 TEST_F(LogicTest, HasMoreToUndoDropsAnEmptiedRecord) {
   Arrange({{0, {{9, S}}}, {1, {{8, H}}}});
   records().Add({});

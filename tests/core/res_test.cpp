@@ -73,6 +73,10 @@ TEST(CoreResTest, TextFilesAreWrittenAsideThenRenamed) {
   EXPECT_FALSE(std::filesystem::exists(dir / "a.txt.tmp"));
   EXPECT_TRUE(TRTools::CopyFile(file, dir / "b.txt"));
   EXPECT_FALSE(TRTools::CopyFile(dir / "missing", dir / "c.txt"));
+  // a copy that fails is no success because an older destination is still there
+  std::filesystem::create_directories(dir / "folder");
+  EXPECT_FALSE(TRTools::CopyFile(dir / "folder", dir / "b.txt"));
+  EXPECT_EQ(TRTools::LoadTextFile(dir / "b.txt"), std::optional<std::string>("中文 text"));
   std::filesystem::remove_all(dir);
 }
 

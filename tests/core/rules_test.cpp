@@ -213,6 +213,24 @@ TEST_F(RulesTest, StockDealsRowsOfTenFromTheLastPileFirst) {
   EXPECT_EQ(game().MainStackTouch(), 0);
 }
 
+TEST_F(RulesTest, TheRulesAnimationsEndWithTheTableTheyPlayOn) {
+  difficultyIndex = 2;
+  logic().NewGame(core::GameType::Normal, engine::WallClock::Now());
+  Run(0.1);
+  ASSERT_TRUE(game().IsUpdateGamePlay()) << "dealing";
+  table->Destroy();
+  Frame();
+  table = engine::Instantiate(core::GameController::TEMPLATE, canvasNode);
+  controller = table->GetComponent<core::GameController>();
+  controller->Init(false);
+  posts.clear();
+  Run(3.0);
+  EXPECT_EQ(TotalCards(), 0) << "the old deal goes on nowhere";
+  EXPECT_FALSE(game().IsUpdateGamePlay());
+  EXPECT_EQ(logic().GetGameState(), core::GameState::UnStart);
+  EXPECT_EQ(Count("Game_StateChange"), 0);
+}
+
 TEST_F(RulesTest, RestrictedDealRefusesWithAnEmptyColumn) {
   std::map<int, std::vector<Want>> p = {{0, {}}};
   for (int id = 1; id <= 9; ++id) p[id] = {Blocker(id)};

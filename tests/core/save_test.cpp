@@ -254,6 +254,16 @@ TEST_F(SaveTest, DatesAndTimeTextFallBackSafely) {
   EXPECT_EQ(logic().GetGameState(), GameState::Playing);
   EXPECT_EQ(logic().GetDateTime().year, 1);
   EXPECT_EQ(score().GetTime(), 0);
+  // counts below 0 never come back to be shown or filed as records
+  logic().Save();
+  Store("GameData_Time", "-90");
+  engine::Prefs::Instance().SetInt("GameData_Score", -20);
+  engine::Prefs::Instance().SetInt("GameData_Step", -1);
+  Restart();
+  EXPECT_EQ(logic().GetGameState(), GameState::Playing);
+  EXPECT_EQ(score().GetTime(), 0);
+  EXPECT_EQ(score().GetScore(), 0);
+  EXPECT_EQ(score().GetStep(), 0);
 }
 
 TEST_F(SaveTest, TheRestoredGameKeepsItsSuitCount) {

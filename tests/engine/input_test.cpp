@@ -177,6 +177,15 @@ TEST_F(InputTest, BackKeyReachesListenersInItsFrameOnly) {
   events.QueueBackKey();
   Frame();
   EXPECT_EQ(heard, 1);
+
+  // A listener may remove one that has not heard the key yet: that one then hears nothing.
+  int later = 0;
+  int laterId = 0;
+  events.AddBackKeyListener([&] { events.RemoveBackKeyListener(laterId); });
+  laterId = events.AddBackKeyListener([&] { ++later; });
+  events.QueueBackKey();
+  Frame();
+  EXPECT_EQ(later, 0);
 }
 
 TEST_F(InputTest, AnObjectDestroyedMidGestureGetsNothingMore) {

@@ -137,6 +137,8 @@ TEST_F(PrefsTest, UnreadableEntriesAreSkippedAndTheRestKept) {
   Write(File(), R"({"format":1,"values":{
       "ok": {"type":"int","value":9},
       "big": {"type":"int","value":99999999999},
+      "huge": {"type":"int","value":18446744073709551615},
+      "vast": {"type":"float","value":1e300},
       "wrong": {"type":"int","value":"nine"},
       "odd": {"type":"blob","value":1},
       "bare": 5,
@@ -148,6 +150,8 @@ TEST_F(PrefsTest, UnreadableEntriesAreSkippedAndTheRestKept) {
   EXPECT_EQ(p.GetFloat("f"), 1.5f);
   EXPECT_EQ(p.Count(), 2u);
   EXPECT_TRUE(log.Contains("skipped unreadable value of key big"));
+  EXPECT_TRUE(log.Contains("skipped unreadable value of key huge")) << "must not wrap round to -1";
+  EXPECT_TRUE(log.Contains("skipped unreadable value of key vast")) << "past the float range";
   EXPECT_TRUE(fs::exists(File()));
 }
 

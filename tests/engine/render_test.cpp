@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "engine/ui/mask.h"
@@ -264,6 +265,17 @@ TEST_F(RenderTest, TextIsDrawnInItsColourInsideItsBox) {
   EXPECT_GT(red, 30);
   EXPECT_GT(green, 30);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderTest, ClearPixelsLeaveNoDarkFringeWhenScaledUp) {
+  // Clear pixels painted black, beside white ones: filtering must not pull the black in.
+  rendertest::WritePng(assets.path(), "edge", 4, 4, [](int x, int) { return x < 2 ? WHITE : Rgba{0, 0, 0, 0}; });
+  ImageBox("Paper", 0, 0, W, H);
+  ImageBox("Edge", 0, 0, 80, 80)->SetSprite(res.LoadSprite("edge"));
+  Draw();
+  int darkest = 255;
+  for (int x = 0; x < 80; ++x) darkest = std::min(darkest, At(x, 40).r);
+  EXPECT_GE(darkest, 250);
 }
 
 TEST_F(RenderTest, AnUnreadablePictureIsSkippedWithAWarning) {

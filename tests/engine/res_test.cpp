@@ -60,6 +60,14 @@ TEST_F(ResTest, PictureSizeAndBorderComeFromTheFileAndSidecar) {
   EXPECT_FALSE(bg->HasBorder());
   // Loaded once: the renderer's handle on the texture is shared by every later load.
   EXPECT_EQ(res_.LoadSprite("Texture/Bg/bg01")->texture, bg->texture);
+
+  Png("Texture/UI/bar", 8, 8);
+  Text("Texture/UI/bar.json", R"({"border": [4294967295, 0, 0, 0]})");  // would wrap round to -1
+  engine::Log::Capture log;
+  const auto bar = res_.LoadSprite("Texture/UI/bar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->HasBorder());
+  EXPECT_TRUE(log.Contains("bad border of Texture/UI/bar"));
 }
 
 TEST_F(ResTest, AtlasSpritesAreFoundByNameAndBadRectanglesDropped) {
@@ -68,6 +76,8 @@ TEST_F(ResTest, AtlasSpritesAreFoundByNameAndBadRectanglesDropped) {
       "card_s1_1_2": {"x": 180, "y": 0, "w": 180, "h": 267, "border": [1, 2, 3, 4]},
       "card_s1_1_1": {"x": 0, "y": 0, "w": 180, "h": 267},
       "outside":     {"x": 200, "y": 0, "w": 180, "h": 267},
+      "overflowing": {"x": 2147483000, "y": 0, "w": 1000, "h": 267},
+      "wrapping":    {"x": 4294967296, "y": 0, "w": 180, "h": 267},
       "shapeless":   {"x": "0"}}})");
   engine::Log::Capture log;
   const auto atlas = res_.LoadAtlas("Card/cardstyle01");
@@ -75,6 +85,8 @@ TEST_F(ResTest, AtlasSpritesAreFoundByNameAndBadRectanglesDropped) {
   ASSERT_EQ(atlas->sprites.size(), 2u);
   EXPECT_EQ(atlas->sprites[0]->name, "card_s1_1_1");  // sorted by name
   EXPECT_TRUE(log.Contains("bad rectangle for \"outside\""));
+  EXPECT_TRUE(log.Contains("bad rectangle for \"overflowing\"")) << "x + w past the int range";
+  EXPECT_TRUE(log.Contains("bad rectangle for \"wrapping\"")) << "2^32 is not 0";
   const auto two = res_.LoadAtlasSprite("Card/cardstyle01", "card_s1_1_2");
   ASSERT_NE(two, nullptr);
   EXPECT_EQ(two->rect, (engine::PixelRect{180, 0, 180, 267}));

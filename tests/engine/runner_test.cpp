@@ -1,7 +1,13 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
@@ -225,6 +231,71 @@ TEST_F(RunnerRunTest, TheGameMayQuitEarlyAndIsPausedFirst) {
   EXPECT_LT(report.frames, 20u);  // not the 300 frames of 5 s
   EXPECT_EQ(pausesBeforeQuit, 0);
   EXPECT_EQ(pauses, 1);
+}
+
+// Notes the first frame's game time after coming back from the background.
+class ResumeWatch : public engine::Behaviour {
+ public:
+  explicit ResumeWatch(float& firstDelta) : firstDelta_(firstDelta) {}
+  void OnApplicationPause(bool paused) override { resumed_ = resumed_ || !paused; }
+  void Update() override {
+    if (resumed_ && firstDelta_ < 0) firstDelta_ = scene().clock().deltaTime();
+  }
+
+ private:
+  float& firstDelta_;
+  bool resumed_ = false;
+};
+
+// Sets an environment variable for a scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(RunnerRunTest, TimeInTheBackgroundIsNoGameTime) {
+  // A real window loop on SDL's off-screen video driver, minimised and restored from outside.
+  ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+  constexpr auto AWAY = std::chrono::milliseconds(800);
+  options.headless = false;
+  options.seconds = 1.4;  // of real time, in a window
+  float firstDelta = -1.f;
+  std::thread player;
+  const int rc = engine::Run(options, [&](engine::Scene& scene) {
+    scene.CreateNode("Root")->AddComponent<ResumeWatch>(firstDelta);
+    player = std::thread([AWAY] {
+      auto send = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        SDL_PushEvent(&e);  // thread-safe
+      };
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      send(SDL_WINDOWEVENT_MINIMIZED);
+      std::this_thread::sleep_for(AWAY);
+      send(SDL_WINDOWEVENT_RESTORED);
+    });
+  });
+  if (player.joinable()) player.join();
+  ASSERT_EQ(rc, 0);
+  ASSERT_GE(firstDelta, 0.f) << "a frame ran after the restore";
+  EXPECT_LT(firstDelta, 0.3f) << "the 0.8 s away must not land in the first frame back";
 }
 
 TEST_F(RunnerRunTest, WithoutATimeLimitARunLastsThroughTheScriptsLastEvent) {

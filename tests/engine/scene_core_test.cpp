@@ -89,6 +89,10 @@ TEST(SceneCore, RandomIsSeededAndInRange) {
     ASSERT_LT(f, 1.f);
   }
   EXPECT_EQ(seen.size(), 5u);
+  for (int i = 0; i < 200; ++i) {
+    // Floats are 1/16 apart near a million: a plain a + span * t rounds onto b now and then.
+    ASSERT_LT(a.Range(1e6f, 1e6f + 1.f), 1e6f + 1.f);
+  }
   EXPECT_EQ(a.Range(5, 5), 5);
   EXPECT_EQ(a.Range(5, 2), 5);
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/clip.h"
 #include "engine/log/log.h"
+#include "engine/routine/routine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/weak.h"
@@ -126,6 +128,35 @@ TEST(SceneTree, DestroyedNodeStillUpdatesThatFrameAndOnDestroyRunsOnce) {
   scene.Step(0.1);
   EXPECT_EQ(updates, 2);
   EXPECT_EQ(destroys, 1);
+}
+
+TEST(SceneTree, EveryComponentOfARemovedTreeHearsOnDestroyThoughAHookMovesANodeOut) {
+  // A pooled piece goes back to its pool when its holder is removed.
+  struct Pooled : Behaviour {
+    Node* pool = nullptr;
+    void OnDestroy() override { node().SetParent(pool); }
+  };
+  struct Counter : Behaviour {
+    std::vector<std::string>* heard;
+    void OnDestroy() override { heard->push_back(node().name()); }
+  };
+  std::vector<std::string> heard;
+  for (bool wholeScene : {false, true}) {
+    heard.clear();
+    {
+      Scene scene;
+      Node* pool = scene.CreateNode("pool");
+      Node* holder = scene.CreateNode("holder");
+      holder->AddChild("piece")->AddComponent<Pooled>()->pool = pool;
+      for (const char* name : {"a", "b"}) holder->AddChild(name)->AddComponent<Counter>()->heard = &heard;
+      if (!wholeScene) {
+        holder->Destroy();
+        scene.Step(0.1);
+        EXPECT_EQ(pool->childCount(), 1u) << "the piece lives on in its pool";
+      }
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b"})) << (wholeScene ? "scene closed" : "holder removed");
+  }
 }
 
 TEST(SceneTree, DestroyingOneComponentKeepsTheNode) {
@@ -260,6 +291,34 @@ TEST(SceneIdle, ReportsWhatIsDue) {
   const uint64_t serial = scene.changeSerial();
   n->SetLocalPosition({1, 2, 0});
   EXPECT_GT(scene.changeSerial(), serial);
+}
+
+// An idle window sleeps until the next due thing: what only waits on something else, or
+// only holds still, must not keep it awake.
+TEST(SceneIdle, WaitingOnAnotherRoutineOrHoldingAClampedClipIsNotDue) {
+  Scene scene;
+  Node* n = scene.CreateNode("n");
+  RoutineHandle slow = n->StartRoutine([]() -> Routine { co_await WaitSeconds(10); }());
+  bool followed = false;
+  n->StartRoutine([](RoutineHandle other, bool& done) -> Routine {
+    co_await other;
+    done = true;
+  }(slow, followed));
+  scene.Step(0.5);
+  EXPECT_NEAR(scene.NextDueIn(), 9.5, 1e-6) << "due when the awaited routine is";
+  scene.Step(9.5);
+  EXPECT_TRUE(followed);
+
+  auto* anim = n->AddComponent<Animation>();
+  AnimationClip settle("Settle", WrapMode::ClampForever);
+  settle.Position("", {{0.f, {0, 0, 0}}, {0.2f, {5, 0, 0}}});
+  anim->AddClip(settle);
+  anim->Play("Settle");
+  scene.Step(0.1);
+  EXPECT_EQ(scene.NextDueIn(), 0.0) << "still moving";
+  scene.Step(0.2);
+  EXPECT_TRUE(anim->IsPlaying());
+  EXPECT_FALSE(scene.IsAnythingDue()) << "past its end it only holds its last keys";
 }
 
 }  // namespace

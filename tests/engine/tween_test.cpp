@@ -183,6 +183,15 @@ TEST_F(TweenTest, RewindPauseAndPlay) {
   Run(2);
   EXPECT_GT(node->localScale().x, 1.f);
 
+  // Once done and removed, a tween has nothing to rewind: the target stays where it ended.
+  Node* card = scene.CreateNode("card");
+  Tween move = Tween::LocalMoveX(card, 50, 0.2);
+  Run(3);
+  move.Restart();
+  Run(3);
+  EXPECT_FLOAT_EQ(card->localPosition().x, 50);
+  EXPECT_FALSE(move.IsPlaying());
+
   auto* anim = scene.CreateNode("start")->AddComponent<TweenAnimation>(
       [](Node& n) { return Tween::Scale(&n, 1.2f, 0.5).SetLoops(-1, LoopType::Yoyo); }, false);
   EXPECT_FALSE(anim->IsPlaying());
