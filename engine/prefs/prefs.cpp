@@ -123,7 +123,9 @@ bool Prefs::Load(const std::filesystem::path& file) {
 
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    Log::Error("Prefs: cannot read " + file.string() + "; starting with empty settings");
+    // Kept aside like a damaged file, so the next save cannot overwrite what may still be readable.
+    Log::Error("Prefs: cannot read " + file.string() + "; kept aside, starting empty");
+    KeepAside(file);
     return false;
   }
   std::stringstream text;

@@ -18,9 +18,6 @@ struct DecodedPicture {
   int version = 0;
 };
 
-// Fully clear pixels keep whatever colour the painter left (usually black); filtering mixes
-// that colour into the picture's edges as a dark fringe. Giving them their visible
-// neighbours' colour (alpha stays 0) removes it.
 bool HasClearPixel(const SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
@@ -30,9 +27,12 @@ bool HasClearPixel(const SDL_Surface* s) {
   return false;
 }
 
+// Fully clear pixels keep whatever colour the painter left (usually black); filtering mixes
+// that colour into the picture's edges as a dark fringe. Giving them their visible
+// neighbours' colour (alpha stays 0) removes it.
 void BleedEdges(SDL_Surface* s) {
   constexpr int PASSES = 2;
-  if (!HasClearPixel(s)) return;  // a backdrop: nothing to bleed into, and two whole-picture passes saved
+  if (!HasClearPixel(s)) return;  // an opaque backdrop: two whole-picture passes for nothing
   const int w = s->w, h = s->h;
   for (int pass = 0; pass < PASSES; ++pass) {
     std::vector<Uint32> copy(size_t(w) * size_t(h));
