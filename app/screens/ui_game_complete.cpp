@@ -164,11 +164,10 @@ engine::Text* MakeResultRow(engine::Node& inset, std::string name, int index, st
   return MakeText(*row, "Value", Place::Fill(), "0", value);
 }
 
-ButtonStyle BigButton(ButtonStyle style, std::string_view icon) {
-  style = style.WithIcon(icon);
-  style.label = style.label.Sized(BUTTON_FONT);
-  style.iconSize = 60.f;
-  return style;
+constexpr float BUTTON_ICON = 60.f;
+
+ButtonStyle BigButton(const ButtonStyle& style, std::string_view icon) {
+  return style.WithIcon(icon).Sized(BUTTON_FONT, BUTTON_ICON);
 }
 
 void BuildGameComplete(engine::Node& root) {

@@ -93,11 +93,10 @@ struct MainButtons {
   engine::Button* daily = nullptr;
 };
 
-ButtonStyle MainButton(ButtonStyle style, std::string_view icon) {
-  style = style.WithIcon(icon);
-  style.label = style.label.Sized(MAIN_BUTTON_FONT);
-  style.iconSize = 64.f;
-  return style;
+constexpr float MAIN_BUTTON_ICON = 64.f;
+
+ButtonStyle MainButton(const ButtonStyle& style, std::string_view icon) {
+  return style.WithIcon(icon).Sized(MAIN_BUTTON_FONT, MAIN_BUTTON_ICON);
 }
 
 // The column of the three main buttons; a hidden continue button leaves no gap.

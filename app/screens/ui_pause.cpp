@@ -40,10 +40,8 @@ constexpr float BUTTONS_TOP = 100.f;
 constexpr int BUTTON_FONT = 32;
 constexpr int BUTTON_COUNT = 5;
 
-ButtonStyle Entry(ButtonStyle style, std::string_view icon) {
-  style = style.WithIcon(icon);
-  style.label = style.label.Sized(BUTTON_FONT);
-  return style;
+ButtonStyle Entry(const ButtonStyle& style, std::string_view icon) {
+  return style.WithIcon(icon).Sized(BUTTON_FONT);
 }
 
 void BuildPause(engine::Node& root) {

@@ -40,10 +40,8 @@ constexpr engine::Vec2 CELL_SIZE{455.f, 95.f};
 constexpr float BOX_PADDING = 30.f;
 constexpr int CELL_FONT = 34;
 
-ButtonStyle Cell(ButtonStyle style, std::string_view icon) {
-  style = style.WithIcon(icon);
-  style.label = style.label.Sized(CELL_FONT);
-  return style;
+ButtonStyle Cell(const ButtonStyle& style, std::string_view icon) {
+  return style.WithIcon(icon).Sized(CELL_FONT);
 }
 
 void BuildStartGameBox(engine::Node& root) {

@@ -202,6 +202,13 @@ ButtonStyle ButtonStyle::WithIcon(std::string_view iconName) const {
   return s;
 }
 
+ButtonStyle ButtonStyle::Sized(int labelSize, float iconPixels) const {
+  ButtonStyle s = *this;
+  s.label = s.label.Sized(labelSize);
+  if (iconPixels > 0.f) s.iconSize = iconPixels;
+  return s;
+}
+
 engine::Button* MakeButton(engine::Node& parent, std::string name, const Place& place, const ButtonStyle& style) {
   engine::Node* n = MakeNode(parent, std::move(name), place);
   engine::Image* bg = AddImage(*n, style.sprite, style.tint);

@@ -164,6 +164,8 @@ struct ButtonStyle {
   // A round button carrying a glyph.
   static ButtonStyle Round(std::string_view iconName, std::string_view colour = "green");
   ButtonStyle WithIcon(std::string_view iconName) const;
+  // The label at another size, and the glyph too when iconPixels is given.
+  ButtonStyle Sized(int labelSize, float iconPixels = 0.f) const;
 };
 // A button: its picture, then "Icon" and "Label" children (icon left of the label when both).
 engine::Button* MakeButton(engine::Node& parent, std::string name, const Place& place, const ButtonStyle& style);
