@@ -209,6 +209,8 @@ void GameManager::ApplyCardFrontStyle() {
   for (core::Card* card : ShareData::cards) {
     if (card) card->SetStyle(style);
   }
+  // The faces stay hidden until the first deal turns them up; decode them before that.
+  core::ResManager::PrewarmCardStyle(style + 1);
 }
 
 // ---- bus handlers ---------------------------------------------------------------------------------

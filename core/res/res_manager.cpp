@@ -55,6 +55,12 @@ engine::SpritePtr ResManager::LoadCardBackSprite(std::string_view name) {
 
 std::string ResManager::CardAtlasPath(int style) { return fmt::format(CARD_ATLAS_PATTERN, style); }
 
+void ResManager::PrewarmCardStyle(int style) {
+  if (const engine::AtlasPtr atlas = engine::Resources::Instance().LoadAtlas(CardAtlasPath(style))) {
+    engine::Resources::Instance().Prewarm(atlas->texture);
+  }
+}
+
 engine::SpritePtr ResManager::LoadCardSprite(int style, std::string_view name) {
   return LoadAtlasSprite(CardAtlasPath(style), name);
 }

@@ -37,6 +37,8 @@ class ResManager {
   static engine::SpritePtr LoadBackdropSprite(std::string_view name);
   // "Card/cardstyle03" for style 3
   static std::string CardAtlasPath(int style);
+  // The faces of a style are drawn soon after it is chosen: have them decoded ahead.
+  static void PrewarmCardStyle(int style);
 
   // forget the cached atlases (tests)
   static void ClearCache();

@@ -1,7 +1,12 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -63,6 +68,20 @@ void BleedEdges(SDL_Surface* s) {
   }
 }
 
+// Reads a picture file ready for scaling. Needs no renderer, so the worker may call it too.
+SurfacePtr DecodeFile(const std::string& file, std::string& error) {
+  SurfacePtr loaded(IMG_Load(file.c_str()));
+  SurfacePtr pixels;
+  if (loaded) pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!pixels) {
+    error = IMG_GetError();  // SDL keeps its error per thread
+    return pixels;
+  }
+  SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
+  BleedEdges(pixels.get());
+  return pixels;
+}
+
 SurfacePtr Blank(int w, int h) {
   SurfacePtr s = NewSurface(w, h);
   if (s) {
@@ -90,21 +109,151 @@ bool IsOpaque(const SDL_Surface* s) {
 
 }  // namespace
 
-SDL_Surface* PictureCache::Decoded(Texture& texture) {
-  auto* held = static_cast<DecodedPicture*>(texture.backend.get());
-  if (held && held->version == texture.version) return held->pixels.get();
+// One worker decoding queued pictures in turn. It touches no Texture: a job carries a copy of
+// the file name, and its result waits here until the main thread takes it.
+class PictureCache::Decoder {
+ public:
+  struct Job {
+    std::weak_ptr<Texture> texture;
+    const Texture* key = nullptr;
+    int version = 0;
+    std::string file;
+    bool started = false, done = false;
+    SurfacePtr pixels;
+    std::string error;
+  };
+
+  ~Decoder() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+  }
+
+  void Request(const TexturePtr& texture) {
+    std::lock_guard lock(mutex_);
+    if (Find(*texture) != jobs_.end()) return;
+    Job& job = jobs_.emplace_back();
+    job.texture = texture;
+    job.key = texture.get();
+    job.version = texture->version;
+    job.file = texture->file;
+    if (!worker_.joinable()) {
+      IMG_Init(IMG_INIT_PNG);  // loads the decoder here rather than lazily on two threads at once
+      worker_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_all();
+  }
+
+  // The texture's decoded job, waited for while in flight. A job not yet begun is dropped, so
+  // the caller decodes it itself rather than wait behind others.
+  std::optional<Job> Take(const Texture& texture) {
+    std::unique_lock lock(mutex_);
+    const auto it = Find(texture);
+    if (it == jobs_.end()) return std::nullopt;
+    if (it->started) finished_.wait(lock, [&] { return it->done; });
+    std::optional<Job> job;
+    if (it->done && it->version == texture.version) job = std::move(*it);
+    jobs_.erase(it);
+    return job;
+  }
+
+  std::list<Job> TakeFinished() {
+    std::lock_guard lock(mutex_);
+    std::list<Job> out;
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+      const auto next = std::next(it);
+      if (it->done) out.splice(out.end(), jobs_, it);
+      it = next;
+    }
+    return out;
+  }
+
+  size_t pending() const {
+    std::lock_guard lock(mutex_);
+    return size_t(std::count_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.done; }));
+  }
+
+ private:
+  // The address may belong to a new texture once the old one is gone.
+  std::list<Job>::iterator Find(const Texture& texture) {
+    return std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+      return j.key == &texture && j.texture.lock().get() == &texture;
+    });
+  }
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      auto next = jobs_.end();
+      wake_.wait(lock, [&] {
+        next = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return !j.started; });
+        return stop_ || next != jobs_.end();
+      });
+      if (stop_) return;
+      // A begun job stays in the list until it is done, so `next` stays valid unlocked.
+      next->started = true;
+      const std::string file = next->file;
+      lock.unlock();
+      std::string error;
+      SurfacePtr pixels = DecodeFile(file, error);
+      lock.lock();
+      next->pixels = std::move(pixels);
+      next->error = std::move(error);
+      next->done = true;
+      finished_.notify_all();
+    }
+  }
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::list<Job> jobs_;
+  bool stop_ = false;
+  std::thread worker_;  // started with the first job
+};
+
+namespace {
+
+bool IsCurrent(const Texture& texture) {
+  const auto* held = static_cast<DecodedPicture*>(texture.backend.get());
+  return held && held->version == texture.version;
+}
+
+void Keep(Texture& texture, SurfacePtr pixels, const std::string& error) {
   auto decoded = std::make_shared<DecodedPicture>();
   decoded->version = texture.version;
-  SurfacePtr loaded(IMG_Load(texture.file.c_str()));
-  if (loaded) decoded->pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (decoded->pixels) {
-    SDL_SetSurfaceBlendMode(decoded->pixels.get(), SDL_BLENDMODE_NONE);
-    BleedEdges(decoded->pixels.get());
-  } else {
-    Log::Warning("Renderer: cannot read picture " + texture.file + ": " + IMG_GetError());
-  }
+  decoded->pixels = std::move(pixels);
+  if (!decoded->pixels) Log::Warning("Renderer: cannot read picture " + texture.file + ": " + error);
   texture.backend = decoded;  // a failure is kept too, so it is reported once per version
-  return decoded->pixels.get();
+}
+
+}  // namespace
+
+PictureCache::PictureCache(SDL_Renderer* device) : device_(device), decoder_(std::make_unique<Decoder>()) {}
+PictureCache::~PictureCache() = default;
+PictureCache::PictureCache(PictureCache&&) noexcept = default;
+PictureCache& PictureCache::operator=(PictureCache&&) noexcept = default;
+
+void PictureCache::Prewarm(const TexturePtr& texture) {
+  if (texture && !IsCurrent(*texture)) decoder_->Request(texture);
+}
+
+size_t PictureCache::prewarming() const { return decoder_->pending(); }
+
+SDL_Surface* PictureCache::Decoded(Texture& texture) {
+  if (!IsCurrent(texture)) {
+    if (std::optional<Decoder::Job> ahead = decoder_->Take(texture)) {
+      Keep(texture, std::move(ahead->pixels), ahead->error);
+    } else {
+      std::string error;
+      SurfacePtr pixels = DecodeFile(texture.file, error);
+      ++decodes_;
+      Keep(texture, std::move(pixels), error);
+    }
+  }
+  return static_cast<DecodedPicture*>(texture.backend.get())->pixels.get();
 }
 
 void PictureCache::Stretch(SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, SDL_Rect to) {
@@ -200,6 +349,10 @@ Picture PictureCache::Get(const TexturePtr& texture, const PixelRect& src, int w
 
 void PictureCache::EndFrame() {
   ++frame_;
+  for (Decoder::Job& job : decoder_->TakeFinished()) {
+    if (const TexturePtr texture = job.texture.lock(); texture && texture->version == job.version && !IsCurrent(*texture))
+      Keep(*texture, std::move(job.pixels), job.error);
+  }
   std::erase_if(entries_, [&](const auto& e) {
     return e.second.texture.expired() || frame_ - e.second.lastUsed > STALE_AFTER_FRAMES;
   });

@@ -4,6 +4,8 @@
 // a texture loaded at run time) is scaled once to its on-screen pixel size, nine-sliced when
 // asked, and kept as a texture until it has not been drawn for a while.
 // The decoded pixels of a texture live in the texture's backend slot, shared by all its sprites.
+// Pictures hidden for now (under a full-screen cover) can be decoded ahead on a worker thread,
+// so the frame that first shows them does not stall on the file.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -33,7 +35,10 @@ class PictureCache {
   // Frames a picture may go undrawn before its texture is dropped.
   static constexpr uint64_t STALE_AFTER_FRAMES = 300;
 
-  explicit PictureCache(SDL_Renderer* device) : device_(device) {}
+  explicit PictureCache(SDL_Renderer* device);
+  ~PictureCache();  // waits for the decode in flight
+  PictureCache(PictureCache&&) noexcept;
+  PictureCache& operator=(PictureCache&&) noexcept;
 
   // The texture of `src` (pixels of `texture`, from its top) at exactly w x h pixels; null
   // when the picture cannot be read (logged once) or the size is empty.
@@ -44,9 +49,17 @@ class PictureCache {
   void Clear() { entries_.clear(); }
   size_t size() const { return entries_.size(); }
   uint64_t builds() const { return builds_; }
+  // Pictures decoded on the calling (main) thread, not ahead.
+  uint64_t decodes() const { return decodes_; }
+
+  // Decodes the texture's pixels on the worker unless they are decoded or queued already.
+  void Prewarm(const TexturePtr& texture);
+  // Decodes queued or in flight.
+  size_t prewarming() const;
 
   // The texture's pixels, decoded on first use (ARGB, straight alpha); null when unreadable.
-  static SDL_Surface* Decoded(Texture& texture);
+  // A decode queued ahead is taken (waited for when in flight, done here when not yet begun).
+  SDL_Surface* Decoded(Texture& texture);
   // Scales src's rectangle into dst's rectangle with bilinear filtering, halving first when
   // shrinking by more than half so no source pixel is skipped.
   static void Stretch(SDL_Surface* src, SDL_Rect from, SDL_Surface* dst, SDL_Rect to);
@@ -68,12 +81,16 @@ class PictureCache {
     uint64_t lastUsed = 0;
   };
 
+  class Decoder;
+
   SurfacePtr Build(SDL_Surface* pixels, const PixelRect& src, int w, int h, const NineSlice* slice);
 
   SDL_Renderer* device_;
   std::map<Key, Entry> entries_;
   uint64_t frame_ = 0;
   uint64_t builds_ = 0;
+  uint64_t decodes_ = 0;
+  std::unique_ptr<Decoder> decoder_;
 };
 
 }  // namespace engine

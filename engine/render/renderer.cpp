@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/res/resources.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
@@ -84,6 +85,7 @@ bool Renderer::Visible(const SDL_Rect& r) const {
 void Renderer::Render(const Scene& scene) {
   const uint64_t textBefore = text_->renderCount();
   const uint64_t buildsBefore = pictures_.builds();
+  const uint64_t decodesBefore = pictures_.decodes();
   stats_.draws = 0;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(device_, &w, &h);
@@ -98,11 +100,14 @@ void Renderer::Render(const Scene& scene) {
   for (const Node* root : RootsInDrawOrder(scene)) Walk(*root, nullptr);
   const size_t first = FirstUncovered();
   stats_.covered = int(first);
+  for (size_t i = 0; i < first; ++i) Prewarm(items_[i]);
+  for (const TexturePtr& texture : Resources::Instance().TakePrewarms()) pictures_.Prewarm(texture);
   for (size_t i = first; i < items_.size(); ++i) Draw(items_[i]);
   SDL_RenderSetClipRect(device_, nullptr);
   stats_.textPictures = int(text_->renderCount() - textBefore);
   stats_.textPicturesTotal += uint64_t(stats_.textPictures);
   stats_.pictureBuilds = int(pictures_.builds() - buildsBefore);
+  stats_.decodes = int(pictures_.decodes() - decodesBefore);
   EndFrame();
 }
 
@@ -196,6 +201,15 @@ bool Renderer::CoversScreen(const DrawItem& item) {
   if (image.type() == Image::Type::Filled && image.fillAmount() < 1.f) return false;
   if (!image.sprite() || !image.sprite()->texture) return true;  // a solid rectangle
   return ImagePicture(image, item.frame, px).opaque;
+}
+
+void Renderer::Prewarm(const DrawItem& item) {
+  if (item.kind == DrawItem::Kind::Raw) {
+    pictures_.Prewarm(static_cast<const RawImage&>(*item.graphic).texture());
+  } else if (item.kind == DrawItem::Kind::Image) {
+    const SpritePtr& sprite = static_cast<const Image&>(*item.graphic).sprite();
+    if (sprite) pictures_.Prewarm(sprite->texture);
+  }
 }
 
 void Renderer::Draw(const DrawItem& item) {

@@ -6,7 +6,8 @@
 // World units under a canvas are screen pixels, so the only conversion is the y flip.
 // The tree is walked first into a list of what would be drawn; drawing then starts at the last
 // graphic that covers the whole screen with opaque pixels (a loading overlay, a full-screen page),
-// since nothing before it could show. Pictures left out that way are not even decoded.
+// since nothing before it could show. Pictures left out that way are not decoded here but read
+// ahead on the picture cache's worker, ready for the frame the cover goes.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -34,6 +35,7 @@ struct RenderStats {
   int textPictures = 0;   // texts laid out and rasterised anew
   int pictureBuilds = 0;  // pictures scaled anew
   int covered = 0;        // graphics left out under a later full-screen opaque one
+  int decodes = 0;        // picture files read on this thread, not ahead on the worker
   // the run
   uint64_t textPicturesTotal = 0;
   size_t cachedPictures = 0;
@@ -64,6 +66,8 @@ class Renderer {
   TextEngine& text() { return *text_; }
   // Drops every texture made so far; the next frame makes what it draws again.
   void ClearCaches();
+  // Covered pictures still being read ahead.
+  size_t prewarming() const { return pictures_.prewarming(); }
 
  private:
   // A node's place on screen, worked out once per frame while walking down the tree.
@@ -110,6 +114,7 @@ class Renderer {
   // Index of the last item hiding everything drawn before it; 0 when there is none.
   size_t FirstUncovered();
   bool CoversScreen(const DrawItem& item);
+  void Prewarm(const DrawItem& item);
   void Draw(const DrawItem& item);
   Picture ImagePicture(const Image& image, const Frame& f, const SDL_Rect& px);
   Picture RawPicture(const RawImage& image, const SDL_Rect& px);

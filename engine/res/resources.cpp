@@ -312,6 +312,7 @@ void Resources::ClearCache() {
   stamps_.clear();
   atlases_.clear();
   pictures_.clear();
+  prewarms_.clear();
 }
 
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file) {
@@ -330,5 +331,12 @@ std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file
   if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
   return std::make_pair(int(w), int(h));
 }
+
+void Resources::Prewarm(const TexturePtr& texture) {
+  if (!texture) return;
+  if (std::find(prewarms_.begin(), prewarms_.end(), texture) == prewarms_.end()) prewarms_.push_back(texture);
+}
+
+std::vector<TexturePtr> Resources::TakePrewarms() { return std::exchange(prewarms_, {}); }
 
 }  // namespace engine

@@ -67,6 +67,11 @@ class Resources : public Singleton<Resources> {
   // Forgets every loaded texture, picture and atlas (tests, and the art rebuilt under us).
   void ClearCache();
 
+  // Pictures the game will show soon but does not draw yet: the renderer takes them each frame
+  // and decodes them ahead, off the main thread.
+  void Prewarm(const TexturePtr& texture);
+  std::vector<TexturePtr> TakePrewarms();
+
  private:
   std::optional<std::filesystem::path> Resolve(std::string_view path) const;
   TexturePtr Texture(const std::filesystem::path& file);
@@ -81,6 +86,7 @@ class Resources : public Singleton<Resources> {
   std::map<std::string, std::filesystem::file_time_type> stamps_;  // of textures loaded by file
   std::map<std::string, AtlasPtr> atlases_;     // by resource path
   std::map<std::string, SpritePtr> pictures_;   // by resource path
+  std::vector<TexturePtr> prewarms_;            // asked for, not yet taken by the renderer
 };
 
 // Width and height from a PNG file's header; nullopt when it is not a readable PNG.

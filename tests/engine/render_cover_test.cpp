@@ -50,7 +50,7 @@ TEST_F(RenderCoverTest, AFullScreenOpaquePictureHidesEverythingDrawnBeforeIt) {
 
   Draw();
   EXPECT_EQ(Covered(), 4);
-  EXPECT_EQ(red->texture->backend, nullptr) << "a covered picture was decoded";
+  EXPECT_EQ(renderer->stats().decodes, 1) << "a covered picture was read on the main thread";  // the cover's
   EXPECT_EQ(renderer->stats().textPictures, 0);
   EXPECT_EQ(renderer->stats().draws, 2);
   EXPECT_EQ(At(30, 30), BLUE);
