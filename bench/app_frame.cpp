@@ -70,8 +70,9 @@ void BM_StartUpRestored(benchmark::State& state) { StartUp(state, true); }
 BENCHMARK(BM_StartUpFresh)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_StartUpRestored)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// One frame of play: a run held on the pointer and moved a little every frame.
-void BM_FrameDragging(benchmark::State& state) {
+// A fresh game dealt on the table, past the home screen; `body` measures on it.
+template <class Body>
+void OnADealtTable(Body&& body) {
   engine::Log::SetEnabled(false);
   const fs::path dir = TempDir();
   {
@@ -81,6 +82,14 @@ void BM_FrameDragging(benchmark::State& state) {
     game.Run(flowtest::HOME_SHOWN_AFTER);
     game.ui().Close<app::UIHome>();
     game.NewGame();
+    body(game, screen);
+  }
+  fs::remove_all(dir);
+}
+
+// One frame of play: a run held on the pointer and moved a little every frame.
+void BM_FrameDragging(benchmark::State& state) {
+  OnADealtTable([&](GameHarness& game, Screen& screen) {
     const core::Card* top = game.StackAt(0).GetTopCard();
     engine::Vec2 at = GameHarness::GrabPoint(*top);
     game.events().QueuePointerDown(at);
@@ -95,22 +104,13 @@ void BM_FrameDragging(benchmark::State& state) {
     }
     state.counters["draws"] = screen.renderer->stats().draws;
     state.counters["peak_MB"] = PeakMegabytes();
-  }
-  fs::remove_all(dir);
+  });
 }
 BENCHMARK(BM_FrameDragging)->Unit(benchmark::kMillisecond);
 
 // One frame with nothing moving but the clock (what the window draws once a second).
 void BM_FrameClockTick(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  const fs::path dir = TempDir();
-  {
-    GameHarness game(dir);
-    Screen screen;
-    game.Start();
-    game.Run(flowtest::HOME_SHOWN_AFTER);
-    game.ui().Close<app::UIHome>();
-    game.NewGame();
+  OnADealtTable([&](GameHarness& game, Screen& screen) {
     game.controller().StartTimer();
     screen.renderer->Render(game.scene());
     for (auto _ : state) {
@@ -118,42 +118,24 @@ void BM_FrameClockTick(benchmark::State& state) {
       game.Frame();
       screen.renderer->Render(game.scene());
     }
-  }
-  fs::remove_all(dir);
+  });
 }
 BENCHMARK(BM_FrameClockTick)->Unit(benchmark::kMillisecond);
 
 // The same frame's render alone, and its step alone: where the frame's time goes.
 void BM_RenderOnly(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  const fs::path dir = TempDir();
-  {
-    GameHarness game(dir);
-    Screen screen;
-    game.Start();
-    game.Run(flowtest::HOME_SHOWN_AFTER);
-    game.ui().Close<app::UIHome>();
-    game.NewGame();
+  OnADealtTable([&](GameHarness& game, Screen& screen) {
     screen.renderer->Render(game.scene());
     for (auto _ : state) screen.renderer->Render(game.scene());
     state.counters["draws"] = screen.renderer->stats().draws;
-  }
-  fs::remove_all(dir);
+  });
 }
 BENCHMARK(BM_RenderOnly)->Unit(benchmark::kMillisecond);
 
 void BM_StepOnly(benchmark::State& state) {
-  engine::Log::SetEnabled(false);
-  const fs::path dir = TempDir();
-  {
-    GameHarness game(dir);
-    game.Start();
-    game.Run(flowtest::HOME_SHOWN_AFTER);
-    game.ui().Close<app::UIHome>();
-    game.NewGame();
+  OnADealtTable([&](GameHarness& game, Screen&) {
     for (auto _ : state) game.Frame();
-  }
-  fs::remove_all(dir);
+  });
 }
 BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond);
 
