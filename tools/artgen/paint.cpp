@@ -146,6 +146,19 @@ void MoveForInk(cairo_t* cr, const std::string& text, double anchor) {
   cairo_move_to(cr, -e.x_bearing - e.width * anchor, -e.y_bearing - e.height * anchor);
 }
 
+// Text whose ink box is placed at (x, y) by `anchor` (0 = its top left, 0.5 = its centre).
+void InkText(cairo_t* cr, const std::string& text, Font font, double size, double x, double y,
+             Rgba color, double x_scale, double anchor) {
+  Saved s(cr);
+  cairo_new_path(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, x_scale, 1);
+  SelectFont(cr, font, size);
+  MoveForInk(cr, text, anchor);
+  SetColor(cr, color);
+  cairo_show_text(cr, text.c_str());
+}
+
 }  // namespace
 
 TextBox MeasureText(cairo_t* cr, const std::string& text, Font font, double size) {
@@ -158,26 +171,12 @@ TextBox MeasureText(cairo_t* cr, const std::string& text, Font font, double size
 
 void CenterText(cairo_t* cr, const std::string& text, Font font, double size, double cx,
                 double cy, Rgba color, double x_scale) {
-  Saved s(cr);
-  cairo_new_path(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, x_scale, 1);
-  SelectFont(cr, font, size);
-  MoveForInk(cr, text, 0.5);
-  SetColor(cr, color);
-  cairo_show_text(cr, text.c_str());
+  InkText(cr, text, font, size, cx, cy, color, x_scale, 0.5);
 }
 
 void TopLeftText(cairo_t* cr, const std::string& text, Font font, double size, double x,
                  double y, Rgba color, double x_scale) {
-  Saved s(cr);
-  cairo_new_path(cr);
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, x_scale, 1);
-  SelectFont(cr, font, size);
-  MoveForInk(cr, text, 0);
-  SetColor(cr, color);
-  cairo_show_text(cr, text.c_str());
+  InkText(cr, text, font, size, x, y, color, x_scale, 0);
 }
 
 void BaselineText(cairo_t* cr, const std::string& text, Font font, double size, double x,
