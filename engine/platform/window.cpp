@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/platform/graphics_card.h"
 
 namespace engine {
 
@@ -46,10 +49,16 @@ bool WindowPlatform::Open(const std::string& title, int width, int height, std::
     if (error) *error = std::string("Window: cannot open a window: ") + SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (HasGraphicsCard(window_.get())) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) Log::Info(std::string("Window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+  }
   if (!renderer_) {
-    Log::Info(std::string("Window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+    // The window's own surface, never one backed by OpenGL (SDL would load the driver to
+    // decide).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    surface_ = renderer_ != nullptr;
   }
   if (!renderer_) {
     if (error) *error = std::string("Window: cannot draw in the window: ") + SDL_GetError();
@@ -155,6 +164,39 @@ void WindowPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& o
     default:
       break;  // the wake event and everything else only end the wait
   }
+}
+
+void WindowPlatform::Present() {
+  SDL_RenderPresent(renderer_.get());
+  CountFrame();
+}
+
+void WindowPlatform::PresentChanged(const std::vector<SDL_Rect>& regions) {
+  if (regions.empty()) return;
+  if (!surface_) {
+    Present();
+    return;
+  }
+  SDL_RenderFlush(renderer_.get());
+  SDL_UpdateWindowSurfaceRects(window_.get(), regions.data(), int(regions.size()));
+  CountFrame();
+}
+
+void WindowPlatform::CountFrame() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double hz = double(SDL_GetPerformanceFrequency());
+  if (runFrames_ > 0 && double(now - lastFrame_) / hz > RUN_GAP_SECONDS) {
+    const double seconds = double(lastFrame_ - runStart_) / hz;
+    if (seconds >= RUN_LOG_SECONDS) {
+      char line[96];
+      std::snprintf(line, sizeof line, "Window: %d frames in %.2f s", runFrames_, seconds);
+      Log::Info(line);
+    }
+    runFrames_ = 0;
+  }
+  if (runFrames_ == 0) runStart_ = now;
+  ++runFrames_;
+  lastFrame_ = now;
 }
 
 bool WindowPlatform::Resize(int width, int height) {

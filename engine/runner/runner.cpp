@@ -142,6 +142,8 @@ class Session {
     scene_->MakeCurrent();
     events_ = std::make_unique<EventSystem>(*scene_);
     renderer_ = std::make_unique<Renderer>(platform_->renderer());
+    using Redraw = Renderer::Redraw;
+    if (!platform_->headless()) renderer_->SetRedraw(platform_->keepsPicture() ? Redraw::Changed : Redraw::WhenChanged);
     scene_->SetRenderHook([this](Scene& s) {
       const bool first = renderer_->stats().frames == 0;
       if (first || (!platform_->headless() && (redraw_ || s.changeSerial() != drawnSerial_))) Draw();
@@ -151,8 +153,9 @@ class Session {
   }
 
   void Draw() {
+    if (redraw_) renderer_->Invalidate();  // uncovered, resized or back from the background
     Render();
-    platform_->Present();
+    platform_->PresentChanged(renderer_->damage());
   }
 
   void Render() {
