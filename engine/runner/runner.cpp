@@ -122,7 +122,7 @@ class Session {
     }
 
     Screen& screen = Screen::Instance();
-    screen.SetSize(platform_->width(), platform_->height());
+    screen.WindowResized(platform_->width(), platform_->height());
     screen.SetDpi(platform_->dpi());
     screen.SetResizeHandler([this](int w, int h) {
       renderer_->ClearCaches();  // the platform may drop its SDL_Renderer, and its textures with it
@@ -200,7 +200,7 @@ class Session {
         scene_->RequestFrame();
         break;
       case K::Resized:
-        Screen::Instance().SetSize(e.width, e.height);
+        Screen::Instance().WindowResized(e.width, e.height);
         scene_->MarkChanged();
         scene_->RequestFrame();
         redraw_ = true;
