@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +10,8 @@
 
 #include "engine/log/log.h"
 #include "engine/platform/graphics_card.h"
+#include "engine/res/resources.h"
+#include "engine/runner/application.h"
 
 namespace engine {
 
@@ -19,6 +23,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(const std::string& title,
 }
 
 WindowPlatform::~WindowPlatform() {
+  if (window_) Application::SetWindowTitleHandler(nullptr);
   renderer_.reset();
   window_.reset();
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -64,6 +69,8 @@ bool WindowPlatform::Open(const std::string& title, int width, int height, std::
     if (error) *error = std::string("Window: cannot draw in the window: ") + SDL_GetError();
     return false;
   }
+  SetIcon();
+  Application::SetWindowTitleHandler([w = window_.get()](const std::string& t) { SDL_SetWindowTitle(w, t.c_str()); });
   float ddpi = 0.f;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
   if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && std::isfinite(ddpi) && ddpi > 0.f) dpi_ = ddpi;
@@ -164,6 +171,16 @@ void WindowPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& o
     default:
       break;  // the wake event and everything else only end the wait
   }
+}
+
+void WindowPlatform::SetIcon() {
+  const auto file = Resources::Instance().FilePath(ICON_FILE);
+  SurfacePtr icon(file ? IMG_Load(file->c_str()) : nullptr);
+  if (!icon) {
+    Log::Info(std::string("Window: no icon at ") + ICON_FILE);
+    return;
+  }
+  SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void WindowPlatform::Present() {

@@ -21,6 +21,8 @@ class WindowPlatform : public Platform {
   static constexpr float DISPLAY_FILL = 0.9f;  // of the usable display height, at most
   static constexpr SDL_Keycode BACK_KEY = SDLK_ESCAPE;
   static constexpr SDL_Keycode TURN_KEY = SDLK_F5;
+  // The window's icon, under the assets root.
+  static constexpr const char* ICON_FILE = "Texture/UI/app_icon.png";
   // Frames closer together than this belong to one run (an animation, a drag); runs that
   // last at least RUN_LOG_SECONDS are logged with their frame rate.
   static constexpr double RUN_GAP_SECONDS = 0.1;
@@ -53,6 +55,7 @@ class WindowPlatform : public Platform {
   Vec2 ToPixels(int x, int y) const;
 
   void CountFrame();
+  void SetIcon();
 
   bool videoInit_ = false;
   bool surface_ = false;  // drawing in software into the window's surface
