@@ -182,7 +182,8 @@ void DrawList::FindDamage(bool everything) {
 }
 
 void DrawList::Merge() {
-  bool merged = true;
+  // Many small changes at once (a new screen, a relayout) make one box, without comparing them all.
+  bool merged = damage_.size() <= MAX_REGIONS * MAX_REGIONS;
   while (merged) {
     merged = false;
     for (size_t a = 0; a < damage_.size() && !merged; ++a) {
