@@ -169,7 +169,8 @@ class Session {
   }
 
   void Screenshot(const fs::path& file) {
-    Render();  // read back before presenting: a presented buffer may be gone
+    renderer_->Invalidate();  // the whole picture: a back buffer keeps nothing of the last frame
+    Render();                 // read back before presenting: a presented buffer may be gone
     if (platform_->SaveScreenshot(file)) {
       ++shots_;
       Log::Info("Runner: screenshot " + file.string());
