@@ -77,7 +77,6 @@ void DrawList::Fill(const SDL_Rect& dst, const SDL_Rect& clip, const SDL_Color& 
   op.dst = dst;
   op.clip = clip;
   ops_.push_back(op);
-  hashes_.push_back(Hash(op, vertices_.data()));
 }
 
 void DrawList::Copy(SDL_Texture* texture, uint64_t serial, const SDL_Rect* src, const SDL_Rect& dst,
@@ -94,7 +93,6 @@ void DrawList::Copy(SDL_Texture* texture, uint64_t serial, const SDL_Rect* src, 
   op.dst = dst;
   op.clip = clip;
   ops_.push_back(op);
-  hashes_.push_back(Hash(op, vertices_.data()));
 }
 
 void DrawList::Geometry(SDL_Texture* texture, uint64_t serial, const std::vector<SDL_Vertex>& vertices,
@@ -111,7 +109,6 @@ void DrawList::Geometry(SDL_Texture* texture, uint64_t serial, const std::vector
   op.vertexCount = uint32_t(vertices.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   ops_.push_back(op);
-  hashes_.push_back(Hash(op, vertices_.data()));
 }
 
 void DrawList::Forget() { haveLast_ = false; }
@@ -146,6 +143,14 @@ void DrawList::FindDamage(bool everything) {
     damage_.push_back(screen_);
     return;
   }
+  // Hashed only to compare: a frame drawn whole needs none.
+  auto hash = [](const std::vector<DrawOp>& ops, const std::vector<SDL_Vertex>& vertices, std::vector<uint64_t>& out) {
+    if (out.size() == ops.size()) return;
+    out.clear();
+    for (const DrawOp& op : ops) out.push_back(Hash(op, vertices.data()));
+  };
+  hash(last_, lastVertices_, lastHashes_);
+  hash(ops_, vertices_, hashes_);
   // The common start and end first: most frames change a few operations in the middle.
   size_t i0 = 0, j0 = 0, i1 = last_.size(), j1 = ops_.size();
   while (i0 < i1 && j0 < j1 && lastHashes_[i0] == hashes_[j0] && Same(last_[i0], ops_[j0])) ++i0, ++j0;
