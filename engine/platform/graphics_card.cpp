@@ -27,5 +27,4 @@ bool HasGraphicsCard(SDL_Window* window) {
   return direct;
 }
 
-
 }  // namespace engine
