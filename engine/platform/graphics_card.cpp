@@ -20,9 +20,12 @@ bool HasGraphicsCard(SDL_Window* window) {
   if (!x11) return true;
   using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
   auto query = reinterpret_cast<QueryExtension>(dlsym(x11, "XQueryExtension"));
-  int opcode = 0, event = 0, error = 0;
-  const bool direct = !query || query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
-                      query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+  bool direct = !query;
+  // Mesa's drivers announce DRI2 or DRI3; NVIDIA's own driver renders directly through NV-GLX.
+  for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+    int opcode = 0, event = 0, error = 0;
+    direct = direct || query(info.info.x11.display, extension, &opcode, &event, &error);
+  }
   dlclose(x11);
   return direct;
 }
