@@ -1,5 +1,6 @@
 #include "app/flow/game_scene.h"
 
+#include "app/audio/i18n_manager.h"
 #include "app/flow/game_manager.h"
 #include "app/flow/loading_scene.h"
 #include "app/flow/orientation_layout.h"
@@ -13,6 +14,7 @@
 #include "app/ui/ui_templates.h"
 #include "app/ui/widgets_builder.h"
 #include "core/play/game_controller.h"
+#include "engine/runner/application.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
@@ -41,6 +43,9 @@ void RegisterGameTemplates() {
 
 GameScene BuildGameScene(engine::Scene& scene) {
   RegisterGameTemplates();
+  auto title = [] { engine::Application::SetWindowTitle(I18NManager::Instance().Localize(GameScene::WINDOW_TITLE_KEY)); };
+  title();
+  I18NManager::Instance().HandleLocalizationChanged(title);
   GameScene g;
   g.roots = BuildSceneRoots(scene);
   engine::Scene::BuildScope build(scene);

@@ -49,6 +49,14 @@ class Platform {
   // Any thread: ends a wait in Poll early.
   virtual void Wake() {}
   virtual void Present() = 0;
+  // Shows what changed since the last present: these regions (output pixels) of the picture;
+  // nothing when there are none.
+  virtual void PresentChanged(const std::vector<SDL_Rect>& regions) {
+    if (!regions.empty()) Present();
+  }
+  // True when the output keeps its pixels from one frame to the next, so only what changed
+  // needs drawing again.
+  virtual bool keepsPicture() const { return false; }
   // The output takes a new pixel size (the screen was turned). True when the SDL_Renderer
   // was replaced, so everything made with the old one must be made again.
   virtual bool Resize(int width, int height) = 0;

@@ -1,10 +1,16 @@
 #include "engine/platform/window.h"
 
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/platform/graphics_card.h"
+#include "engine/res/resources.h"
+#include "engine/runner/application.h"
 
 namespace engine {
 
@@ -16,6 +22,7 @@ std::unique_ptr<WindowPlatform> WindowPlatform::Create(const std::string& title,
 }
 
 WindowPlatform::~WindowPlatform() {
+  if (window_) Application::SetWindowTitleHandler(nullptr);
   renderer_.reset();
   window_.reset();
   if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -46,15 +53,23 @@ bool WindowPlatform::Open(const std::string& title, int width, int height, std::
     if (error) *error = std::string("Window: cannot open a window: ") + SDL_GetError();
     return false;
   }
-  renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  if (HasGraphicsCard(window_.get())) {
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!renderer_) Log::Info(std::string("Window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+  }
   if (!renderer_) {
-    Log::Info(std::string("Window: no hardware renderer (") + SDL_GetError() + "), drawing in software");
+    // The window's own surface, never one backed by OpenGL (SDL would load the driver to
+    // decide).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    surface_ = renderer_ != nullptr;
   }
   if (!renderer_) {
     if (error) *error = std::string("Window: cannot draw in the window: ") + SDL_GetError();
     return false;
   }
+  SetIcon();
+  Application::SetWindowTitleHandler([w = window_.get()](const std::string& t) { SDL_SetWindowTitle(w, t.c_str()); });
   float ddpi = 0.f;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
   if (SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && std::isfinite(ddpi) && ddpi > 0.f) dpi_ = ddpi;
@@ -155,6 +170,49 @@ void WindowPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& o
     default:
       break;  // the wake event and everything else only end the wait
   }
+}
+
+void WindowPlatform::SetIcon() {
+  const auto file = Resources::Instance().FilePath(ICON_FILE);
+  SurfacePtr icon(file ? IMG_Load(file->c_str()) : nullptr);
+  if (!icon) {
+    Log::Info(std::string("Window: no icon at ") + ICON_FILE);
+    return;
+  }
+  SDL_SetWindowIcon(window_.get(), icon.get());
+}
+
+void WindowPlatform::Present() {
+  SDL_RenderPresent(renderer_.get());
+  CountFrame();
+}
+
+void WindowPlatform::PresentChanged(const std::vector<SDL_Rect>& regions) {
+  if (regions.empty()) return;
+  if (!surface_) {
+    Present();
+    return;
+  }
+  SDL_RenderFlush(renderer_.get());
+  SDL_UpdateWindowSurfaceRects(window_.get(), regions.data(), int(regions.size()));
+  CountFrame();
+}
+
+void WindowPlatform::CountFrame() {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double hz = double(SDL_GetPerformanceFrequency());
+  if (runFrames_ > 0 && double(now - lastFrame_) / hz > RUN_GAP_SECONDS) {
+    const double seconds = double(lastFrame_ - runStart_) / hz;
+    if (seconds >= RUN_LOG_SECONDS) {
+      char line[96];
+      std::snprintf(line, sizeof line, "Window: %d frames in %.2f s", runFrames_, seconds);
+      Log::Info(line);
+    }
+    runFrames_ = 0;
+  }
+  if (runFrames_ == 0) runStart_ = now;
+  ++runFrames_;
+  lastFrame_ = now;
 }
 
 bool WindowPlatform::Resize(int width, int height) {

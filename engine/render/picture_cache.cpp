@@ -303,6 +303,11 @@ SurfacePtr PictureCache::Build(SDL_Surface* pixels, const PixelRect& src, int w,
   return out;
 }
 
+uint64_t NewPictureSerial() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 Picture PictureCache::Get(const TexturePtr& texture, const PixelRect& src, int w, int h,
                                const NineSlice* slice) {
   if (!texture || w <= 0 || h <= 0) return {};
@@ -320,7 +325,7 @@ Picture PictureCache::Get(const TexturePtr& texture, const PixelRect& src, int w
     // The address may belong to a new texture once the old one is gone.
     if (it->second.texture.lock() == texture) {
       it->second.lastUsed = frame_;
-      return {it->second.picture.get(), it->second.opaque};
+      return {it->second.picture.get(), it->second.opaque, it->second.serial};
     }
     entries_.erase(it);
   }
@@ -342,8 +347,8 @@ Picture PictureCache::Get(const TexturePtr& texture, const PixelRect& src, int w
   }
   SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
   ++builds_;
-  const Picture out{picture.get(), IsOpaque(built.get())};
-  entries_[key] = Entry{texture, std::move(picture), out.opaque, frame_};
+  const Picture out{picture.get(), IsOpaque(built.get()), NewPictureSerial()};
+  entries_[key] = Entry{texture, std::move(picture), out.opaque, out.serial, frame_};
   return out;
 }
 

@@ -27,8 +27,12 @@ struct NineSlice {
 struct Picture {
   SDL_Texture* texture = nullptr;
   bool opaque = false;
+  uint64_t serial = 0;  // new for every texture made, so a reused address is not the same picture
   explicit operator bool() const { return texture != nullptr; }
 };
+
+// The next picture serial (main thread).
+uint64_t NewPictureSerial();
 
 class PictureCache {
  public:
@@ -78,6 +82,7 @@ class PictureCache {
     std::weak_ptr<Texture> texture;
     SdlTexturePtr picture;
     bool opaque = false;
+    uint64_t serial = 0;
     uint64_t lastUsed = 0;
   };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/res/resources.h"
@@ -39,6 +40,7 @@ void Renderer::SetDevice(SDL_Renderer* device) {
 }
 
 void Renderer::ClearCaches() {
+  list_.Forget();
   pictures_.Clear();
   texts_.clear();
 }
@@ -86,15 +88,11 @@ void Renderer::Render(const Scene& scene) {
   const uint64_t textBefore = text_->renderCount();
   const uint64_t buildsBefore = pictures_.builds();
   const uint64_t decodesBefore = pictures_.decodes();
-  stats_.draws = 0;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(device_, &w, &h);
   screen_ = {0, 0, w, h};
   clip_ = screen_;
-  SDL_RenderSetClipRect(device_, nullptr);
-  SDL_SetRenderDrawBlendMode(device_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(device_, Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), Channel(clear_.a));
-  SDL_RenderClear(device_);
+  list_.Begin(screen_);
   items_.clear();
   clips_.clear();
   for (const Node* root : RootsInDrawOrder(scene)) Walk(*root, nullptr);
@@ -103,7 +101,12 @@ void Renderer::Render(const Scene& scene) {
   for (size_t i = 0; i < first; ++i) Prewarm(items_[i]);
   for (const TexturePtr& texture : Resources::Instance().TakePrewarms()) pictures_.Prewarm(texture);
   for (size_t i = first; i < items_.size(); ++i) Draw(items_[i]);
-  SDL_RenderSetClipRect(device_, nullptr);
+  const SDL_Color clear{Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), Channel(clear_.a)};
+  const bool cleared = std::memcmp(&clear, &drawnClear_, sizeof clear) != 0;
+  drawnClear_ = clear;
+  list_.FindDamage(redraw_ == Redraw::Everything || cleared);
+  if (redraw_ == Redraw::WhenChanged && !list_.damage().empty()) list_.FindDamage(true);
+  stats_.draws = list_.Execute(device_, clear);
   stats_.textPictures = int(text_->renderCount() - textBefore);
   stats_.textPicturesTotal += uint64_t(stats_.textPictures);
   stats_.pictureBuilds = int(pictures_.builds() - buildsBefore);
@@ -165,12 +168,6 @@ void Renderer::PushClip(const SDL_Rect& r) {
   clips_.push_back(clip);
 }
 
-void Renderer::SetClip(const SDL_Rect& r) {
-  if (SDL_RectEquals(&r, &clip_)) return;
-  clip_ = r;
-  SDL_RenderSetClipRect(device_, SDL_RectEquals(&r, &screen_) ? nullptr : &r);
-}
-
 // ---- covers ---------------------------------------------------------------------------------
 
 size_t Renderer::FirstUncovered() {
@@ -213,7 +210,7 @@ void Renderer::Prewarm(const DrawItem& item) {
 }
 
 void Renderer::Draw(const DrawItem& item) {
-  SetClip(item.clip);
+  clip_ = item.clip;
   switch (item.kind) {
     case DrawItem::Kind::Image: DrawImage(static_cast<const Image&>(*item.graphic), item.frame); break;
     case DrawItem::Kind::Raw: DrawRawImage(static_cast<const RawImage&>(*item.graphic), item.frame); break;
@@ -224,25 +221,15 @@ void Renderer::Draw(const DrawItem& item) {
 // ---- drawing --------------------------------------------------------------------------------
 
 void Renderer::Fill(const SDL_Rect& px, const Color& c) {
-  SDL_SetRenderDrawBlendMode(device_, Channel(c.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(device_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-  SDL_RenderFillRect(device_, &px);
-  ++stats_.draws;
+  list_.Fill(px, clip_, {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)});
 }
 
 void Renderer::Copy(const Picture& p, const SDL_Rect* src, const SDL_Rect& dst, const Color& c, int flip) {
-  SDL_Texture* t = p.texture;
   const Uint8 alpha = Channel(c.a);
-  SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
-  SDL_SetTextureAlphaMod(t, alpha);
   // Blending costs about six times a plain copy in software; an opaque picture needs none.
-  SDL_SetTextureBlendMode(t, p.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  if (flip) {
-    SDL_RenderCopyEx(device_, t, src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
-  } else {
-    SDL_RenderCopy(device_, t, src, &dst);
-  }
-  ++stats_.draws;
+  const SDL_BlendMode blend = p.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  list_.Copy(p.texture, p.serial, src, dst, clip_, {Channel(c.r), Channel(c.g), Channel(c.b), alpha}, blend,
+             SDL_RendererFlip(flip));
 }
 
 void Renderer::DrawImage(const Image& image, const Frame& f) {
@@ -344,11 +331,7 @@ void Renderer::DrawFilled(const Image& image, const Picture& picture, const SDL_
     vertices.push_back(vertex(edgePoint(steps[i])));
     vertices.push_back(vertex(edgePoint(steps[i + 1])));
   }
-  SDL_SetTextureColorMod(picture.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(picture.texture, 255);
-  SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(device_, picture.texture, vertices.data(), int(vertices.size()), nullptr, 0);
-  ++stats_.draws;
+  list_.Geometry(picture.texture, picture.serial, vertices, px, clip_);
 }
 
 void Renderer::DrawRawImage(const RawImage& image, const Frame& f) {
@@ -414,6 +397,7 @@ void Renderer::DrawText(const Text& text, const Frame& f) {
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
     entry.w = rendered.width;
     entry.h = rendered.height;
+    entry.serial = NewPictureSerial();
   }
   entry.lastUsed = stats_.frames;
   if (!entry.texture) return;
@@ -421,7 +405,7 @@ void Renderer::DrawText(const Text& text, const Frame& f) {
   const int y = box.y + Round(float(box.h - entry.h) * VerticalFractionFromTop(text.alignment()));
   const SDL_Rect dst{x, y, entry.w, entry.h};
   if (!Visible(dst)) return;
-  Copy({entry.texture.get(), false}, nullptr, dst, baked ? Color::White().WithAlpha(c.a) : c);
+  Copy({entry.texture.get(), false, entry.serial}, nullptr, dst, baked ? Color::White().WithAlpha(c.a) : c);
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/picture_cache.h"
 #include "engine/render/sdl_ptr.h"
 #include "engine/scene/weak.h"
@@ -58,8 +59,18 @@ class Renderer {
   void SetDevice(SDL_Renderer* device);
   SDL_Renderer* device() const { return device_; }
 
+  // How much of a frame is sent to SDL: all of it (the default), only the regions that differ
+  // from the last frame (an output that keeps its pixels, such as a window surface), or all
+  // of it but nothing when nothing differs (a back buffer lost at each present).
+  enum class Redraw { Everything, Changed, WhenChanged };
+  void SetRedraw(Redraw mode) { redraw_ = mode; }
+  // The next frame is drawn whole (the output lost its pixels: uncovered, resized).
+  void Invalidate() { list_.Forget(); }
+
   // Clears to the clear colour and draws the scene; presenting is the platform's job.
   void Render(const Scene& scene);
+  // What the last Render drew, in output pixels: empty when the picture did not change.
+  const std::vector<SDL_Rect>& damage() const { return list_.damage(); }
   void SetClearColor(const Color& c) { clear_ = c; }
 
   const RenderStats& stats() const { return stats_; }
@@ -102,6 +113,7 @@ class Renderer {
     TextKey key;
     SdlTexturePtr texture;
     int w = 0, h = 0;
+    uint64_t serial = 0;
     uint64_t lastUsed = 0;
   };
 
@@ -125,7 +137,6 @@ class Renderer {
   void Fill(const SDL_Rect& px, const Color& c);
   void Copy(const Picture& p, const SDL_Rect* src, const SDL_Rect& dst, const Color& c, int flip = 0);
   void PushClip(const SDL_Rect& r);
-  void SetClip(const SDL_Rect& r);
   void EndFrame();
 
   SDL_Renderer* device_;
@@ -137,6 +148,9 @@ class Renderer {
   SDL_Rect clip_{};              // while drawing: the current item's clip, as set on the device
   SDL_Rect screen_{};
   Color clear_ = Color::Black();
+  Redraw redraw_ = Redraw::Everything;
+  DrawList list_;
+  SDL_Color drawnClear_{};  // the clear colour of the last frame
   RenderStats stats_;
 };
 

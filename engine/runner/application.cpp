@@ -13,6 +13,8 @@ struct AppState {
   int frameRate = Application::DEFAULT_FRAME_RATE;
   bool quit = false;
   std::function<void()> toBack;
+  std::string title;
+  std::function<void(const std::string&)> showTitle;
 };
 
 AppState& State() {
@@ -34,6 +36,17 @@ void Application::MoveToBack() {
   } else {
     Log::Info("Application: nothing to move to the background");
   }
+}
+
+void Application::SetWindowTitle(std::string title) {
+  State().title = std::move(title);
+  if (State().showTitle) State().showTitle(State().title);
+}
+
+const std::string& Application::windowTitle() { return State().title; }
+
+void Application::SetWindowTitleHandler(std::function<void(const std::string&)> handler) {
+  State().showTitle = std::move(handler);
 }
 
 void Application::SetMoveToBackHandler(std::function<void()> handler) { State().toBack = std::move(handler); }

@@ -2,6 +2,7 @@
 // What the game may ask of the program around it: a frame rate, going to the background,
 // quitting. The runner carries the requests out between frames.
 #include <functional>
+#include <string>
 
 namespace engine {
 
@@ -20,9 +21,14 @@ class Application {
   // Sends the program to the background: the window minimises (and so pauses).
   static void MoveToBack();
 
+  // The window's title (the game's name in the player's language).
+  static void SetWindowTitle(std::string title);
+  static const std::string& windowTitle();
+
   // ---- runner side -----------------------------------------------------------------------
   static void SetMoveToBackHandler(std::function<void()> handler);
-  // Back to a fresh start: default frame rate, no quit asked, no handler.
+  static void SetWindowTitleHandler(std::function<void(const std::string&)> handler);
+  // Back to a fresh start: default frame rate, no quit asked, no title, no handlers.
   static void Reset();
 };
 

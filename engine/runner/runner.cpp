@@ -122,7 +122,7 @@ class Session {
     }
 
     Screen& screen = Screen::Instance();
-    screen.SetSize(platform_->width(), platform_->height());
+    screen.WindowResized(platform_->width(), platform_->height());
     screen.SetDpi(platform_->dpi());
     screen.SetResizeHandler([this](int w, int h) {
       renderer_->ClearCaches();  // the platform may drop its SDL_Renderer, and its textures with it
@@ -142,6 +142,8 @@ class Session {
     scene_->MakeCurrent();
     events_ = std::make_unique<EventSystem>(*scene_);
     renderer_ = std::make_unique<Renderer>(platform_->renderer());
+    using Redraw = Renderer::Redraw;
+    if (!platform_->headless()) renderer_->SetRedraw(platform_->keepsPicture() ? Redraw::Changed : Redraw::WhenChanged);
     scene_->SetRenderHook([this](Scene& s) {
       const bool first = renderer_->stats().frames == 0;
       if (first || (!platform_->headless() && (redraw_ || s.changeSerial() != drawnSerial_))) Draw();
@@ -151,8 +153,9 @@ class Session {
   }
 
   void Draw() {
+    if (redraw_) renderer_->Invalidate();  // uncovered, resized or back from the background
     Render();
-    platform_->Present();
+    platform_->PresentChanged(renderer_->damage());
   }
 
   void Render() {
@@ -166,7 +169,8 @@ class Session {
   }
 
   void Screenshot(const fs::path& file) {
-    Render();  // read back before presenting: a presented buffer may be gone
+    renderer_->Invalidate();  // the whole picture: a back buffer keeps nothing of the last frame
+    Render();                 // read back before presenting: a presented buffer may be gone
     if (platform_->SaveScreenshot(file)) {
       ++shots_;
       Log::Info("Runner: screenshot " + file.string());
@@ -197,7 +201,7 @@ class Session {
         scene_->RequestFrame();
         break;
       case K::Resized:
-        Screen::Instance().SetSize(e.width, e.height);
+        Screen::Instance().WindowResized(e.width, e.height);
         scene_->MarkChanged();
         scene_->RequestFrame();
         redraw_ = true;

@@ -20,6 +20,14 @@ void Screen::SetSize(int width, int height) {
   ++revision_;
 }
 
+void Screen::WindowResized(int width, int height) {
+  const bool wasWide = width_ == height_ ? IsLandscape(device_) : width_ > height_;
+  SetSize(width, height);
+  if (width == height || (width > height) == wasWide) return;
+  device_ = width > height ? DeviceOrientation::LandscapeLeft : DeviceOrientation::Portrait;
+  ++revision_;
+}
+
 void Screen::SetDpi(float dpi) { dpi_ = (std::isfinite(dpi) && dpi > 0.f) ? dpi : DEFAULT_DPI; }
 
 Rect Screen::safeArea() const { return hasSafeArea_ ? safeArea_ : Rect(0, 0, float(width_), float(height_)); }

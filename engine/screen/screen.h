@@ -45,6 +45,10 @@ class Screen : public Singleton<Screen> {
   Vec2 size() const { return {float(width_), float(height_)}; }
   // The platform's report of the window size (resize, start-up). Does not call the resize hook.
   void SetSize(int width, int height);
+  // The player gave the window this size: a change between a tall and a wide shape is the
+  // device turning (as the rotate key does), unless the screen had that shape already
+  // because the game or the device asked for it.
+  void WindowResized(int width, int height);
   float dpi() const { return dpi_; }
   void SetDpi(float dpi);  // 0, negative or not a number: DEFAULT_DPI
 

@@ -11,6 +11,7 @@
 #include "app/ui/ui_toast.h"
 #include "core/bus/msg_type.h"
 #include "core/save/game_save_helper.h"
+#include "engine/runner/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -317,6 +318,15 @@ TEST_F(FlowTest, StyleChangesReachEveryCard) {
     EXPECT_EQ(c->cardBackImage->sprite()->name, "Card-Back-BG-03");
     EXPECT_EQ(c->Style(), 2);
   }
+}
+
+TEST_F(FlowTest, TheWindowTitleIsTheGameNameInThePlayersLanguage) {
+  auto& i18n = app::I18NManager::Instance();
+  EXPECT_EQ(engine::Application::windowTitle(), i18n.Localize(app::GameScene::WINDOW_TITLE_KEY));
+  i18n.SetLanguage("German");
+  EXPECT_EQ(engine::Application::windowTitle(), "Spider Solitär");
+  i18n.SetLanguage("ChineseTraditional");
+  EXPECT_EQ(engine::Application::windowTitle(), "蜘蛛紙牌");
 }
 
 }  // namespace

@@ -56,6 +56,28 @@ TEST(ScreenTest, OnlyAFreeRotatingScreenFollowsTheDevice) {
   EXPECT_EQ(s.orientation(), ScreenOrientation::AutoRotation);
 }
 
+TEST(ScreenTest, AWindowGivenTheOtherShapeTurnsTheDeviceButNotWhenTheScreenAskedForIt) {
+  Screen s;
+  s.SetSize(450, 800);
+  s.WindowResized(500, 900);  // taller still: no turn
+  EXPECT_EQ(s.deviceOrientation(), DeviceOrientation::Portrait);
+  const int before = s.revision();
+  s.WindowResized(1400, 800);
+  EXPECT_EQ(s.deviceOrientation(), DeviceOrientation::LandscapeLeft);
+  EXPECT_EQ(s.width(), 1400);
+  EXPECT_GT(s.revision(), before);
+  s.WindowResized(900, 900);  // square: either way
+  EXPECT_EQ(s.deviceOrientation(), DeviceOrientation::LandscapeLeft);
+  s.WindowResized(800, 1400);
+  EXPECT_EQ(s.deviceOrientation(), DeviceOrientation::Portrait);
+
+  // The game asks for landscape: the window follows, and its report is no turn of the device.
+  s.SetOrientation(ScreenOrientation::LandscapeLeft);
+  ASSERT_EQ(s.width(), 1400);
+  s.WindowResized(1400, 800);
+  EXPECT_EQ(s.deviceOrientation(), DeviceOrientation::Portrait);
+}
+
 TEST(ScreenTest, DpiFallsBackToTheDefaultWhenThePlatformGivesNone) {
   Screen s;
   for (float bad : {0.f, -3.f, NAN}) {

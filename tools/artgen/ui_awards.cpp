@@ -296,6 +296,36 @@ void Logo(Output& out) {
   Emit(out, "logo", c, "fan of five cards for the loading and home screens");
 }
 
+// The window's icon: two fanned spades on a tile of felt.
+void AppIcon(Output& out) {
+  constexpr int kSize = 128;
+  constexpr double kScale = 0.36;
+  Canvas c(kSize, kSize);
+  cairo_t* cr = c.cr();
+  RoundedRect(cr, 4, 4, kSize - 8, kSize - 8, 22);
+  FillVertical(cr, 4, kSize - 4, Hex(0x2f9a5a), Hex(0x16603a));
+  cairo_new_path(cr);
+  const std::pair<int, int> fan[] = {{kSpades, 13}, {kSpades, 1}};
+  for (int i = 0; i < 2; ++i) {
+    const double angle = (i == 0 ? -1 : 1) * 0.2;
+    auto place = [&](cairo_t* k) {
+      cairo_translate(k, kSize / 2.0, kSize - 14);
+      cairo_rotate(k, angle);
+      cairo_translate(k, -CARD_WIDTH * kScale / 2, -CARD_HEIGHT * kScale);
+      cairo_scale(k, kScale, kScale);
+    };
+    DropShadow(c, 0, 3, 4, WithAlpha(Hex(0x000000), 0.4), [&](cairo_t* k) {
+      Saved s(k);
+      place(k);
+      CardOutline(k);
+    });
+    Saved s(cr);
+    place(cr);
+    DrawFace(cr, 1, fan[i].first, fan[i].second);
+  }
+  Emit(out, "app_icon", c, "the window's icon");
+}
+
 void Ads(Output& out) {
   {
     Canvas c(96, 96);
@@ -385,6 +415,7 @@ void AddAwardJobs(Output& out, Jobs& jobs) {
   jobs.push_back([&out] { Gift(out); });
   jobs.push_back([&out] { Ribbon(out); });
   jobs.push_back([&out] { Logo(out); });
+  jobs.push_back([&out] { AppIcon(out); });
   jobs.push_back([&out] { Ads(out); });
 }
 
