@@ -20,6 +20,7 @@
 #include "core/table/stack.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/node.h"
 
 namespace core {
@@ -146,6 +147,7 @@ std::vector<int> GameLogic::GetRandomCardIds() const {
 // ---- saving --------------------------------------------------------------------------------
 
 void GameLogic::Save() {
+  engine::Prefs::Batch oneWrite;  // the state and the game it names, together
   GameSaveHelper::SetGameState(state_);
   if (state_ == GameState::Started || state_ == GameState::Playing) GameSaveHelper::SaveGame();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Spider: two decks on 23 stacks. Ten tableau columns (0..9), eight foundations for the
 // completed suits (10..17) and five stock piles of ten (18..22, the deal stack is 18).
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -85,9 +86,9 @@ class Spider : public CardGame {
 
  private:
   static void BringTableauToFront();
-  static engine::Routine DealRoutine();
-  static engine::Routine StockDealRoutine(int pile);
-  static engine::Routine RunToFoundationRoutine(std::vector<Card*> run, int foundation, int source);
+  static std::shared_ptr<AutoPlay> DealPlan();
+  static std::shared_ptr<AutoPlay> StockDealPlan(int pile);
+  static std::shared_ptr<AutoPlay> RunToFoundationPlan(std::vector<Card*> run, int foundation, int source);
   Stack* FirstEmptyFoundation() const;
 };
 
