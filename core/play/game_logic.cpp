@@ -16,6 +16,7 @@
 #include "core/play/record_list.h"
 #include "core/rules/card_game.h"
 #include "core/save/game_save_helper.h"
+#include "core/save/history_check.h"
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
 #include "engine/core/random.h"
@@ -184,6 +185,12 @@ bool GameLogic::Load() {
   if (saved->stacks.size() == ShareData::stacks.size())
     for (size_t i = 0; i < ShareData::stacks.size(); ++i)
       if (ShareData::stacks[i]) ShareData::stacks[i]->Load(saved->stacks[i]);
+  // A history that does not fit the table would build an impossible one on undo.
+  if (auto why = CheckHistory(*saved)) {
+    engine::Log::Warning(fmt::format("{0}saved history does not fit the table ({1}): dropped, the game kept",
+                                     GameSaveData::LOG_TAG, *why));
+    saved->records.clear();
+  }
   if (ShareData::recordList) ShareData::recordList->Load(saved->records);
   isWin_ = saved->isWin;
   date_ = saved->date;

@@ -80,6 +80,14 @@ class Spider : public CardGame {
                        const std::vector<int>& secondIds, bool isUndo) const override;
   int UndoCostScore() const override { return SCORE_UNDO_COST; }
 
+  // The table the deal plays out to from a deal order (bottom of the deal pile first): the
+  // stacks' card ids, bottom first, and each card's face code.
+  struct Dealt {
+    std::vector<std::vector<int>> stacks;
+    std::vector<int> faces;
+  };
+  static Dealt DealtTable(const std::vector<int>& deal);
+
   // Suit of card id under the current order.
   int SuitOf(int id) const { return cardDrawablesOrder[size_t((id % SUIT_BLOCK) / RANKS)]; }
   static int RankOf(int id) { return id % RANKS + 1; }

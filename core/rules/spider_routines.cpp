@@ -76,6 +76,30 @@ std::shared_ptr<AutoPlay> Spider::DealPlan() {
   return plan;
 }
 
+Spider::Dealt Spider::DealtTable(const std::vector<int>& deal) {
+  Dealt t;
+  t.stacks.resize(size_t(STACK_COUNT));
+  t.faces.assign(size_t(CARD_COUNT), Card::saveFaceDown);
+  std::vector<int> pile = deal;
+  auto dealTop = [&pile, &t](int to) {
+    if (pile.empty()) return;
+    t.stacks[size_t(to)].push_back(pile.back());
+    pile.pop_back();
+  };
+  // in DealPlan's order
+  for (int row = 0; row < DEAL_ROWS; ++row)
+    for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) dealTop(id);
+  for (int id = FIRST_TABLEAU; id < FIRST_TABLEAU + DEAL_EXTRA_COLUMNS; ++id) dealTop(id);
+  for (int p = LAST_MAIN; p > FIRST_MAIN; --p)
+    for (int i = 0; i < STOCK_ROW; ++i) dealTop(p);
+  t.stacks[size_t(FIRST_MAIN)] = pile;
+  for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
+    const auto& s = t.stacks[size_t(id)];
+    if (!s.empty() && s.back() >= 0 && s.back() < CARD_COUNT) t.faces[size_t(s.back())] = Card::saveFaceUp;
+  }
+  return t;
+}
+
 std::shared_ptr<AutoPlay> Spider::StockDealPlan(int pileId) {
   auto plan = std::make_shared<AutoPlay>();
   const Stack* pile = ShareData::StackAt(pileId);

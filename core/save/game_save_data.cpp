@@ -80,6 +80,8 @@ std::optional<std::vector<RecordSaveData>> Records(const json& j) {
     if (!field("cards", d.cards) || !field("origins", d.origins) || !field("orders", d.orders) ||
         !field("flips", d.flips))
       return std::nullopt;
+    // Orders missing at the end count as 0: one layer with the record's first cards.
+    if (d.orders.size() < d.cards.size()) d.orders.resize(d.cards.size(), 0);
     out.push_back(std::move(d));
   }
   return out;

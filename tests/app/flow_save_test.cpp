@@ -91,7 +91,9 @@ TEST_F(FlowSaveTest, AQuitAtEveryFrameOfACompletedSuitRestoresItHome) {
   };
   const int frames = BusyFrames(complete);
   ASSERT_TRUE(harness->WaitIdle());
-  const Table home = Now();
+  Table home = Now();
+  // The arranged table was never dealt, so its history fits no deal and is not restored.
+  home.records = 0;
   ASSERT_EQ(home.stacks[size_t(FIRST_FOUNDATION + 6)].size(), size_t(RANKS));
   ASSERT_TRUE(home.stacks[0].empty());
   for (int k = 0; k <= frames; ++k) {

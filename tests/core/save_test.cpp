@@ -279,5 +279,74 @@ TEST_F(SaveTest, TheRestoredGameKeepsItsSuitCount) {
   EXPECT_EQ(suits, (std::set<int>{H, S}));
 }
 
+// ---- the restored history must fit the restored table -----------------------------------------
+
+TEST_F(SaveTest, TheDealtTableIsWhatTheDealOrderPlaysOutTo) {
+  Deal(4);
+  const Spider::Dealt dealt = Spider::DealtTable(logic().GetRandomCardIds());
+  for (size_t i = 0; i < ShareData::stacks.size(); ++i)
+    EXPECT_EQ(ShareData::stacks[i]->GetSaveData(), dealt.stacks[i]) << i;
+  for (size_t i = 0; i < ShareData::cards.size(); ++i) EXPECT_EQ(ShareData::cards[i]->GetSaveState(), dealt.faces[i]) << i;
+}
+
+TEST_F(SaveTest, AHistoryThatDoesNotLeadBackToTheDealIsDroppedAndTheGameKept) {
+  Deal(2);
+  Play();
+  logic().Save();
+  const Snapshot played = Take();
+  ASSERT_GE(played.history.size(), 2u);
+  const std::string recordsText = engine::Prefs::Instance().GetString("GameData_Records");
+  // Every number in range, none of it true.
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+  };
+  const std::vector<Case> cases = {
+      {"a move from another column", [](nlohmann::json& j) {
+         for (auto& o : j[0]["origins"]) o = (o.get<int>() + 1) % 10;
+       }},
+      {"a card not on top where it was moved to", [&](nlohmann::json& j) {
+         j[0]["cards"][0] = played.stacks[0][0];
+       }},
+      {"a flip of a face-down card", [&](nlohmann::json& j) { j.back()["flips"].push_back(played.stacks[1][0]); }},
+      {"a move into a foundation slot", [](nlohmann::json& j) {
+         for (auto& o : j.back()["origins"]) o = Spider::FIRST_FOUNDATION;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto j = nlohmann::json::parse(recordsText);
+    c.edit(j);
+    Store("GameData_Records", j.dump());
+    engine::Log::Capture log;
+    Restart();
+    EXPECT_EQ(logic().GetGameState(), GameState::Playing) << "the game is kept";
+    Snapshot restored = Take();
+    EXPECT_TRUE(restored.history.empty());
+    restored.history = played.history;
+    EXPECT_EQ(restored, played);
+    EXPECT_TRUE(log.Contains("saved history does not fit the table"));
+    EXPECT_FALSE(records().Undo());
+    Store("GameData_Records", recordsText);
+  }
+  Restart();
+  EXPECT_EQ(Take(), played) << "the true history still restores";
+}
+
+TEST_F(SaveTest, MissingOrdersCountAsZero) {
+  Deal(1);
+  Play();
+  logic().Save();
+  const Snapshot played = Take();
+  auto j = nlohmann::json::parse(engine::Prefs::Instance().GetString("GameData_Records"));
+  ASSERT_FALSE(j[0]["orders"].empty());
+  // Trailing zeros left out: a shorter list, as older saves may have.
+  for (auto& r : j)
+    while (!r["orders"].empty() && r["orders"].back() == 0) r["orders"].erase(r["orders"].size() - 1);
+  Store("GameData_Records", j.dump());
+  Restart();
+  EXPECT_EQ(Take(), played);
+}
+
 }  // namespace
 }  // namespace coretest
