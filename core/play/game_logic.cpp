@@ -22,6 +22,7 @@
 #include "engine/core/random.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/scene/node.h"
 
 namespace core {
@@ -171,12 +172,19 @@ bool GameLogic::Load() {
   if (saved->time) {
     const std::string& t = *saved->time;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
-    if (ec != std::errc() || p != t.data() + t.size()) time = 0;
+    if (ec != std::errc() || p != t.data() + t.size()) {
+      if (!t.empty())
+        engine::Log::Warning(fmt::format("{0}saved time \"{1}\" is no number of seconds: counted as 0",
+                                         GameSaveData::LOG_TAG, engine::LogExcerpt(t)));
+      time = 0;
+    }
   }
-  // None of the three can go below 0 in play; a stored one that did would reach the records.
-  if (time < 0 || saved->score < 0 || saved->step < 0)
-    engine::Log::Warning(fmt::format("{0}saved score {1}, steps {2} or time {3} below 0: counted as 0",
+  // None of the three can go below 0 in play, nor the clock past its end; a stored one that did
+  // would reach the records.
+  if (time < 0 || time > GameScore::MAX_TIME || saved->score < 0 || saved->step < 0)
+    engine::Log::Warning(fmt::format("{0}saved score {1}, steps {2} or time {3} out of range: counted as 0",
                                      GameSaveData::LOG_TAG, saved->score, saved->step, time));
+  if (time > GameScore::MAX_TIME) time = 0;
   if (ShareData::gameScore)
     ShareData::gameScore->Init(std::max(saved->score, 0), std::max(saved->step, 0), std::max<int64_t>(time, 0));
   if (saved->cardState.size() == ShareData::cards.size())

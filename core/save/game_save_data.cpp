@@ -9,6 +9,8 @@
 #include "core/table/card.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
+#include "engine/prefs/stored_numbers.h"
 
 namespace core {
 namespace {
@@ -46,8 +48,10 @@ std::optional<std::vector<int>> IntList(const json& j) {
   std::vector<int> out;
   out.reserve(j.size());
   for (const auto& v : j) {
-    if (!v.is_number_integer()) return std::nullopt;
-    out.push_back(v.get<int>());
+    // 4294967299 must not wrap round to card 3
+    const auto n = engine::JsonToInt(v);
+    if (!n) return std::nullopt;
+    out.push_back(*n);
   }
   return out;
 }
@@ -217,7 +221,7 @@ std::optional<GameSaveData> GameSaveData::Load() {
   if (!dateText.empty()) {
     auto date = ParseDate(dateText);
     // A daily result must be filed under its own day, never under the zero date.
-    if (!date && d.type == GameType::Daily) return Damaged("daily date \"" + dateText + "\"");
+    if (!date && d.type == GameType::Daily) return Damaged("daily date \"" + engine::LogExcerpt(dateText) + "\"");
     if (date) d.date = *date;
   } else if (d.type == GameType::Daily) {
     return Damaged("daily game without a date");

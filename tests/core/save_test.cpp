@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -188,6 +189,11 @@ TEST_F(SaveTest, ADamagedSaveStartsAFreshTable) {
          t.Store("GameData_Stacks", j.dump());
        }},
       {"a card out of range", [&](SaveTest& t) { t.Store("GameData_Stacks", swapFirst(stacks, "[104]")); }},
+      {"a card id 2^32 past a real one", [&](SaveTest& t) {
+         auto j = nlohmann::json::parse(stacks);
+         j[0][0] = j[0][0].get<int64_t>() + (int64_t(1) << 32);
+         t.Store("GameData_Stacks", j.dump());
+       }},
       {"a face code of 3", [&](SaveTest& t) { t.Store("GameData_CardState", swapFirst(states, "3")); }},
       {"103 face codes", [&](SaveTest& t) {
          auto j = nlohmann::json::parse(states);
@@ -346,6 +352,52 @@ TEST_F(SaveTest, MissingOrdersCountAsZero) {
   Store("GameData_Records", j.dump());
   Restart();
   EXPECT_EQ(Take(), played);
+}
+
+TEST_F(SaveTest, StoredNumbersAtTheirLimitsNeitherOverflowNorWrap) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  Deal(1);
+  logic().Save();
+  engine::Prefs::Instance().SetInt("GameData_Step", MAX);
+  engine::Prefs::Instance().SetInt("GameData_Score", MAX);
+  Store("GameData_Time", "9223372036854775807");
+  engine::Log::Capture log;
+  Restart();
+  EXPECT_TRUE(log.Contains("out of range: counted as 0"));
+  EXPECT_EQ(score().GetTime(), 0);
+  EXPECT_EQ(score().GetStep(), MAX);
+  score().Init(MAX, MAX, core::GameScore::MAX_TIME);
+  score().AddStep();
+  score().AddTime(1);
+  auto hint = game().HintTest();
+  ASSERT_TRUE(hint);
+  moving().Add(hint->GetCard());
+  moving().MoveToDestination(hint->GetStack(), true);
+  Settle();
+  EXPECT_EQ(score().GetStep(), MAX);
+  EXPECT_EQ(score().GetTime(), core::GameScore::MAX_TIME);
+  EXPECT_GE(score().GetScore(), MAX - Spider::SCORE_UNDO_COST);
+  logic().Save();
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("GameData_Step"), MAX) << "never saved as a negative count";
+}
+
+TEST_F(SaveTest, AGameStateOfTheWrongTypeOrOutOfRangeSaysSo) {
+  Deal(1);
+  logic().Save();
+  for (const bool asText : {true, false}) {
+    SCOPED_TRACE(asText);
+    if (asText) {
+      Store("GameData_State", "2");
+    } else {
+      engine::Prefs::Instance().SetInt("GameData_State", 7);
+    }
+    engine::Log::Capture log;
+    Restart();
+    EXPECT_EQ(logic().GetGameState(), GameState::UnStart);
+    EXPECT_TRUE(log.Contains(asText ? "GameData_State does not hold an int" : "GameData_State = 7 is no game state"));
+    Deal(1);
+    logic().Save();
+  }
 }
 
 }  // namespace
