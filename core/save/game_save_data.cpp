@@ -208,7 +208,10 @@ std::optional<GameSaveData> GameSaveData::Load() {
   if (!IsPermutation(placed, CARD_COUNT)) return Damaged("stacks do not hold each card once");
 
   // the values
-  d.isWin = prefs.GetInt(KEY_WIN, 0) == 1;
+  const int win = prefs.GetInt(KEY_WIN, 0);
+  if (win != 0 && win != 1)
+    engine::Log::Warning(fmt::format("{0}{1} = {2} is neither 0 nor 1: read as not won", LOG_TAG, KEY_WIN, win));
+  d.isWin = win == 1;
   d.score = prefs.GetInt(KEY_SCORE, 0);
   d.step = prefs.GetInt(KEY_STEP, 0);
   if (prefs.HasKey(KEY_TIME)) d.time = prefs.GetString(KEY_TIME);
@@ -230,8 +233,9 @@ std::optional<GameSaveData> GameSaveData::Load() {
   engine::Log::Info(fmt::format(
       "{0} Load \nsaveStacks = {1}\n saveCardState = {2}\n saveRandomCards = {3}\n isWin = {4}\n score = {5}"
       "\n step = {6}\n time = {7}\n date = {8} 00:00:00\n level = {9}\n type = {10}",
-      LOG_TAG, stacksText, stateText, randomText, Bool(d.isWin), d.score, d.step, d.time.value_or(""),
-      FormatDate(d.date), d.levelCode, GameTypeName(d.type)));
+      LOG_TAG, engine::LogExcerpt(stacksText), engine::LogExcerpt(stateText), engine::LogExcerpt(randomText),
+      Bool(d.isWin), d.score, d.step, engine::LogExcerpt(d.time.value_or("")), FormatDate(d.date), d.levelCode,
+      GameTypeName(d.type)));
   return d;
 }
 

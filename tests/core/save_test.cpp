@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/game_save_data.h"
+#include "engine/prefs/stored_file.h"
 #include "core_fixture.h"
 
 namespace coretest {
@@ -398,6 +399,14 @@ TEST_F(SaveTest, AGameStateOfTheWrongTypeOrOutOfRangeSaysSo) {
     Deal(1);
     logic().Save();
   }
+  // a win flag out of range, and a huge (but readable) stacks text: said, and logged cut short
+  engine::Prefs::Instance().SetInt("GameData_Win", 7);
+  Store("GameData_Stacks", engine::Prefs::Instance().GetString("GameData_Stacks") + std::string(1 << 20, ' '));
+  engine::Log::Capture log;
+  Restart();
+  EXPECT_EQ(logic().GetGameState(), GameState::Playing);
+  EXPECT_TRUE(log.Contains("GameData_Win = 7 is neither 0 nor 1"));
+  for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), size_t(8 * engine::LOG_VALUE_LIMIT));
 }
 
 }  // namespace
