@@ -8,6 +8,7 @@
 
 #include "app/settings/setting_manager.h"
 #include "engine/log/log.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/res/resources.h"
 
 namespace app {
@@ -65,7 +66,7 @@ void I18NManager::InitLanguage() {
       SetLanguage(stored);
       return;
     }
-    engine::Log::Warning("I18NManager: stored language \"" + stored + "\" is unknown; choosing again");
+    engine::Log::Warning("I18NManager: stored language \"" + engine::LogExcerpt(stored) + "\" is unknown; choosing again");
   }
   const std::string system = SystemLanguageName();
   SetLanguage(IsSupported(system) ? system : std::string(DEFAULT_LANGUAGE));

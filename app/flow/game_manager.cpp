@@ -40,6 +40,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/input/event_system.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/res/resources.h"
 #include "engine/scene/node.h"
 
@@ -245,6 +246,7 @@ void GameManager::OnReplay() {
 void GameManager::OnNewGame() {
   // A deal refused while the board is busy must not count the running game as lost.
   if (!CanDeal()) return;
+  engine::Prefs::Batch oneWrite;
   gameController->StopAllHint();
   gameController->StopTimer();
   RecordAbandonedGame();
@@ -261,6 +263,7 @@ void GameManager::OnDailyGame(const std::any& data) {
     return;
   }
   if (!CanDeal()) return;
+  engine::Prefs::Batch oneWrite;
   gameController->StopAllHint();
   gameController->StopTimer();
   RecordAbandonedGame();
@@ -272,6 +275,8 @@ void GameManager::RecordAbandonedGame() {
   if (!gameController) return;
   if (gameController->GetGameState() == core::GameState::UnStart || gameController->IsWin()) return;
   PlayerManager::Instance().GetDataStatistics().Update(gameController->GetGameDifficulty(), false, 0, 0, 0);
+  // Written with the loss: the old game is no longer running, so it cannot come back as one.
+  core::GameSaveHelper::SetGameState(core::GameState::UnStart);
 }
 
 void GameManager::OnCardMove() {
@@ -281,6 +286,8 @@ void GameManager::OnCardMove() {
   // complete: testing again would set it back to Playing, and a save would then restore a won,
   // hidden table as a running game.
   if (logic.IsWin()) return;
+  // A win stores the state, the result and the statistics: one write.
+  engine::Prefs::Batch oneWrite;
   if (ShareData::currentGame) ShareData::currentGame->TestAfterMove();
   gameController->StartTimer();
   logic.TestIfWon();
@@ -367,8 +374,11 @@ void GameManager::OnBackKey() {
 }
 
 void GameManager::SaveGame() {
-  if (!gameController || gameController->IsUpdateGamePlay()) return;
-  if (ShareData::currentGame && ShareData::gameLogic) ShareData::gameLogic->Save();
+  if (!gameController || !ShareData::currentGame || !ShareData::gameLogic) return;
+  engine::Prefs::Batch oneWrite;
+  // Every move made is kept: the moves under way land now, and the table they lead to is saved.
+  ShareData::currentGame->FinishAutoPlay();
+  ShareData::gameLogic->Save();
 }
 
 void GameManager::OnApplicationPause(bool paused) {

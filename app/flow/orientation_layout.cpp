@@ -27,8 +27,14 @@ void OrientationLayout::InitOrientation() {
   ApplySafeArea(true);
 }
 
+void OrientationLayout::Update() {
+  if (turnPending_ && !(hooks.isBoardBusy && hooks.isBoardBusy())) OnDeviceOrientationChange();
+}
+
 void OrientationLayout::OnDeviceOrientationChange() {
-  if (hooks.isBoardBusy && hooks.isBoardBusy()) return;  // dropped, not replayed
+  // A turn while the board is busy is applied once it rests (Update), never dropped.
+  turnPending_ = hooks.isBoardBusy && hooks.isBoardBusy();
+  if (turnPending_) return;
   engine::Screen& screen = engine::Screen::Instance();
   const ScreenOrientation s =
       ScreenOrientationTools::DeviceOrientationToScreenOrientation(DeviceOrientationChange::orientation);

@@ -27,7 +27,7 @@ struct OrientationHooks {
   std::function<engine::Vec2()> referenceSize;
   // Sizes the game table for the orientation inside the offsets (start-up only).
   std::function<void(MyOrientation, const engine::RectOffset&)> setGameTableSize;
-  // The board deals or moves a run: device turns are dropped meanwhile.
+  // The board deals or moves a run: a device turn waits until it rests.
   std::function<bool()> isBoardBusy;
   std::function<void()> changeLandscapeLayout;
   std::function<void()> changePortraitLayout;
@@ -51,6 +51,7 @@ class OrientationLayout : public engine::Behaviour {
   void ApplyOrientationSetting(MyOrientation orientation);
   void ChangeLayout(MyOrientation orientation);
   void OnDeviceOrientationChange();
+  void Update() override;
   void UpdateCanvasScalers();
   void ApplySafeArea(bool resizeTable);
   // left, right, top, bottom in canvas units
@@ -64,6 +65,8 @@ class OrientationLayout : public engine::Behaviour {
  private:
   MyOrientation Setting() const;
   engine::Routine Relayout(bool landscape);
+
+  bool turnPending_ = false;
 };
 
 }  // namespace app

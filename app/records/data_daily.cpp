@@ -8,6 +8,7 @@
 
 #include "app/settings/prefs_key.h"
 #include "engine/log/log.h"
+#include "engine/prefs/stored_numbers.h"
 #include "kit/util/pell_player_prefs.h"
 
 namespace app {
@@ -99,7 +100,7 @@ void DataDaily::SetTodayScore(int year, int month, int day, int score) {
   int* entry = Entry(year, month, day);
   if (!entry) return;
   if (*entry == 0) {
-    ++totalCrown_;
+    totalCrown_ = engine::SaturatingAdd(totalCrown_, 1);
     PellPlayerPrefs::SetInt(PrefsKey::Player_Daily_TotoalCrown, totalCrown_);
   }
   *entry = std::max(score, MIN_SOLVED_SCORE);

@@ -7,6 +7,7 @@
 #include "app/settings/prefs_key.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
+#include "engine/prefs/stored_numbers.h"
 #include "kit/util/pell_player_prefs.h"
 
 namespace app {
@@ -15,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using kit::PellPlayerPrefs;
 
-bool IsInt(const Json& row, const char* name) { return row.contains(name) && row[name].is_number_integer(); }
+bool IsInt(const Json& row, const char* name) { return row.contains(name) && engine::JsonToInt(row[name]); }
 
 }  // namespace
 

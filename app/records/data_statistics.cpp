@@ -9,6 +9,7 @@
 
 #include "app/settings/prefs_key.h"
 #include "engine/log/log.h"
+#include "engine/prefs/stored_numbers.h"
 #include "kit/util/pell_player_prefs.h"
 
 namespace app {
@@ -35,8 +36,8 @@ std::optional<SuitStatistics> FromJson(const Json& j) {
   auto readInt = [&](const char* name, int& field) {
     const auto it = j.find(name);
     if (it == j.end()) return;
-    if (it->is_number_integer()) {
-      field = it->get<int>();
+    if (const auto n = engine::JsonToInt(*it)) {
+      field = *n;
     } else {
       ok = false;
     }
@@ -122,16 +123,18 @@ void DataStatistics::Update(int difficulty, bool win, int steps, int score, int 
     return;
   }
   SuitStatistics& s = it->second;
-  ++s.gamePlayed;
+  // Counters stop at their largest value rather than wrap.
+  const auto more = [](int& n) { n = engine::SaturatingAdd(n, 1); };
+  more(s.gamePlayed);
   if (win) {
-    ++s.gameWin;
-    if (s.lastGameResult) ++s.winningStreak;
+    more(s.gameWin);
+    if (s.lastGameResult) more(s.winningStreak);
   }
   s.lastGameResult = win;
   if (Improves(s.bestSteps, steps)) s.bestSteps = steps;
   if (s.bestScore == 0 || s.bestScore < score) s.bestScore = score;
   if (Improves(s.bestTime, time)) s.bestTime = time;
-  s.totalScore += score;
+  s.totalScore = engine::SaturatingAdd(s.totalScore, score);
   Save();
 }
 

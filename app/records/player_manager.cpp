@@ -2,6 +2,7 @@
 
 #include "app/glue/my_game_analytics.h"
 #include "app/settings/prefs_key.h"
+#include "engine/prefs/stored_numbers.h"
 #include "kit/util/pell_player_prefs.h"
 
 namespace app {
@@ -18,7 +19,7 @@ PlayerManager::PlayerManager() : logEvent_([](std::string_view name) { MyGameAna
 }
 
 void PlayerManager::SavePlayTime() {
-  ++playTime_;
+  playTime_ = engine::SaturatingAdd(playTime_, 1);
   PellPlayerPrefs::SaveInt(PrefsKey::Player_PlayTime, playTime_);
 }
 

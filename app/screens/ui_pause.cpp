@@ -1,6 +1,8 @@
 #include "app/screens/ui_pause.h"
 
+#include "app/flow/game_manager.h"
 #include "app/screens/screen_art.h"
+#include "core/play/game_controller.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
 #include "app/ui/widgets_builder.h"
@@ -21,6 +23,19 @@ void UIPause::Init() {
     });
   }
   if (closeButton) closeButton->onClick.AddListener([this] { Hide(); });
+}
+
+void UIPause::OnEnable() {
+  GameManager* gm = GameManager::instance();
+  core::GameController* controller = gm ? gm->gameController.Get() : nullptr;
+  if (!controller || heldClock_) return;
+  controller->HoldClock(true);
+  heldClock_ = controller;
+}
+
+void UIPause::OnDisable() {
+  if (core::GameController* controller = heldClock_.Get()) controller->HoldClock(false);
+  heldClock_.Reset();
 }
 
 void UIPause::OnStatisticsClick() {

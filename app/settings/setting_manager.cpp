@@ -4,6 +4,7 @@
 
 #include "app/settings/prefs_key.h"
 #include "engine/log/log.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/res/resources.h"
 #include "kit/util/pell_player_prefs.h"
 
@@ -143,7 +144,7 @@ std::string SettingManager::GetListedName(std::string_view key, const std::vecto
 void SettingManager::WarnOnce(std::string_view key, const std::string& value) const {
   std::string id = std::string(key) + '\n' + value;
   if (!warned_.insert(std::move(id)).second) return;
-  engine::Log::Warning("SettingManager: stored " + std::string(key) + " \"" + value +
+  engine::Log::Warning("SettingManager: stored " + std::string(key) + " \"" + engine::LogExcerpt(value) +
                        "\" is not a known choice; using the default");
 }
 

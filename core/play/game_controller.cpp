@@ -245,8 +245,16 @@ void GameController::Update() {
   KeepAwake();
 }
 
+void GameController::HoldClock(bool held) {
+  if (held) {
+    ++clockHolds_;
+  } else if (clockHolds_ > 0) {
+    --clockHolds_;
+  }
+}
+
 void GameController::UpdateClock(float dt) {
-  if (!clockRunning_) return;
+  if (!IsClockCounting()) return;
   clockTimer_ -= dt;
   if (clockTimer_ > 0) return;
   if (ShareData::gameScore) ShareData::gameScore->AddTime(int(CLOCK_TICK));
@@ -257,7 +265,7 @@ void GameController::KeepAwake() {
   // An idle window sleeps until something is due: make the next clock tick and the idle
   // hint's expiry due, so their frames come without asking for every frame.
   float next = -1.f;
-  if (clockRunning_) next = clockTimer_;
+  if (IsClockCounting()) next = clockTimer_;
   if (ShareData::hintAuto && ShareData::hintAuto->running)
     next = next < 0 ? ShareData::hintAuto->timer : std::min(next, ShareData::hintAuto->timer);
   if (next < 0 || wake_.IsPending()) return;

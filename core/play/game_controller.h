@@ -65,6 +65,9 @@ class GameController : public engine::Behaviour,
   void StartTimer() { clockRunning_ = true; }
   void StopTimer() { clockRunning_ = false; }
   bool IsClockRunning() const { return clockRunning_; }
+  // While held (the pause box is open) the running clock counts nothing; holds nest.
+  void HoldClock(bool held);
+  bool IsClockCounting() const { return clockRunning_ && clockHolds_ == 0; }
   GameState GetGameState() const;
   bool IsWin() const;
   bool IsUpdateGamePlay() const;
@@ -87,7 +90,7 @@ class GameController : public engine::Behaviour,
   void RestoreGame();
   Card* GetPointerCard(const engine::PointerEventData& e) const;
   static Card* GetFirstFaceUpCard(const Stack* stack);
-  Stack* FindDropStack(const Card* card) const;
+  Stack* FindDropStack(const Card* card, engine::Vec2 pointer) const;
   bool TryTapMove();
   void ShakeCards(Card* card);
   void CheckAdOnMainStackDeal();
@@ -112,6 +115,7 @@ class GameController : public engine::Behaviour,
   engine::Weak<HintCards> autoHintCards_;
   float clockTimer_ = CLOCK_TICK;
   bool clockRunning_ = false;
+  int clockHolds_ = 0;
   engine::TimerHandle wake_;
 };
 

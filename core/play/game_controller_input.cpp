@@ -23,6 +23,15 @@ void GameController::OnPointerDown(engine::PointerEventData& e) {
   if (game_->IsUpdateGamePlay() || movingCards_->MoveStarted() || pressedCard_) return;
 
   if (game_->HasMainStacks() && game_->TestIfMainStackTouched(e.position)) {
+    // A move still in flight may complete a suit: it leaves first, as it does when the tap comes
+    // after the landing (the board is then busy and the tap does nothing), so no row covers it.
+    if (game_->IsMovingCard()) {
+      game_->TestAfterMove();
+      if (game_->IsUpdateGamePlay()) {
+        ClearPress();
+        return;
+      }
+    }
     const int r = game_->MainStackTouch();
     if (r == -1) {
       EventManager::Instance().PostMessage(MsgType::UI_RestrictedDeal_Tip);
@@ -45,8 +54,13 @@ void GameController::OnPointerDown(engine::PointerEventData& e) {
   movingCards_->Add(card, card->GetScreenPosition().xy());
 }
 
-void GameController::OnBeginDrag(engine::PointerEventData& /*e*/) {
-  if (movingCards_ && !movingCards_->MoveStarted()) movingCards_->SetMoveStarted(true);
+void GameController::OnBeginDrag(engine::PointerEventData& e) {
+  if (!movingCards_ || movingCards_->MoveStarted()) return;
+  movingCards_->SetMoveStarted(true);
+  // The way the pointer went before the drag began (the drag threshold): the run follows it
+  // too, so it stays where the pointer took it. This event's own step comes with OnDrag.
+  const engine::Vec2 before = e.position - e.pressPosition - e.delta;
+  movingCards_->Move(before.x, before.y);
 }
 
 void GameController::OnDrag(engine::PointerEventData& e) {
@@ -57,11 +71,11 @@ void GameController::OnEndDrag(engine::PointerEventData& /*e*/) {
   if (movingCards_) movingCards_->SetMoveStarted(false);
 }
 
-void GameController::OnPointerUp(engine::PointerEventData& /*e*/) {
+void GameController::OnPointerUp(engine::PointerEventData& e) {
   StartAutoHint();
   if (!game_ || !movingCards_) return;
   if (movingCards_->MoveStarted()) {
-    if (Stack* target = FindDropStack(movingCards_->First())) {
+    if (Stack* target = FindDropStack(movingCards_->First(), e.position)) {
       movingCards_->MoveToDestination(target, true);
       GetAppHooks().playSound(CoreSound::place_card);
       if (ShareData::gameScore) ShareData::gameScore->AddStep();
@@ -97,16 +111,21 @@ Card* GameController::GetFirstFaceUpCard(const Stack* stack) {
   return stack ? stack->GetCard(stack->GetFirstUpCardPos()) : nullptr;
 }
 
-Stack* GameController::FindDropStack(const Card* card) const {
+Stack* GameController::FindDropStack(const Card* card, engine::Vec2 pointer) const {
   if (!card || !game_) return nullptr;
   const engine::Rect cardRect = RectTransTools::RectTransformToScreenSpace(&card->node());
+  Stack* first = nullptr;
   for (int id = 0; id <= game_->GetLastTableauId(); ++id) {
     Stack* s = ShareData::StackAt(id);
     if (!s || s == card->GetStack()) continue;
     const engine::Node* target = s->IsEmpty() ? &s->node() : &s->GetTopCard()->node();
-    if (RectTransTools::RectTransformToScreenSpace(target).Overlaps(cardRect) && card->Test(s)) return s;
+    const engine::Rect r = RectTransTools::RectTransformToScreenSpace(target);
+    if (!r.Overlaps(cardRect) || !card->Test(s)) continue;
+    // The column under the pointer, when it takes the run, wins over a neighbour the run overlaps.
+    if (pointer.x >= r.xMin() && pointer.x <= r.xMax()) return s;
+    if (!first) first = s;
   }
-  return nullptr;
+  return first;
 }
 
 bool GameController::TryTapMove() {

@@ -16,10 +16,13 @@
 #include "core/play/record_list.h"
 #include "core/rules/card_game.h"
 #include "core/save/game_save_helper.h"
+#include "core/save/history_check.h"
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/scene/node.h"
 
 namespace core {
@@ -146,6 +149,7 @@ std::vector<int> GameLogic::GetRandomCardIds() const {
 // ---- saving --------------------------------------------------------------------------------
 
 void GameLogic::Save() {
+  engine::Prefs::Batch oneWrite;  // the state and the game it names, together
   GameSaveHelper::SetGameState(state_);
   if (state_ == GameState::Started || state_ == GameState::Playing) GameSaveHelper::SaveGame();
 }
@@ -168,12 +172,19 @@ bool GameLogic::Load() {
   if (saved->time) {
     const std::string& t = *saved->time;
     auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
-    if (ec != std::errc() || p != t.data() + t.size()) time = 0;
+    if (ec != std::errc() || p != t.data() + t.size()) {
+      if (!t.empty())
+        engine::Log::Warning(fmt::format("{0}saved time \"{1}\" is no number of seconds: counted as 0",
+                                         GameSaveData::LOG_TAG, engine::LogExcerpt(t)));
+      time = 0;
+    }
   }
-  // None of the three can go below 0 in play; a stored one that did would reach the records.
-  if (time < 0 || saved->score < 0 || saved->step < 0)
-    engine::Log::Warning(fmt::format("{0}saved score {1}, steps {2} or time {3} below 0: counted as 0",
+  // None of the three can go below 0 in play, nor the clock past its end; a stored one that did
+  // would reach the records.
+  if (time < 0 || time > GameScore::MAX_TIME || saved->score < 0 || saved->step < 0)
+    engine::Log::Warning(fmt::format("{0}saved score {1}, steps {2} or time {3} out of range: counted as 0",
                                      GameSaveData::LOG_TAG, saved->score, saved->step, time));
+  if (time > GameScore::MAX_TIME) time = 0;
   if (ShareData::gameScore)
     ShareData::gameScore->Init(std::max(saved->score, 0), std::max(saved->step, 0), std::max<int64_t>(time, 0));
   if (saved->cardState.size() == ShareData::cards.size())
@@ -182,6 +193,12 @@ bool GameLogic::Load() {
   if (saved->stacks.size() == ShareData::stacks.size())
     for (size_t i = 0; i < ShareData::stacks.size(); ++i)
       if (ShareData::stacks[i]) ShareData::stacks[i]->Load(saved->stacks[i]);
+  // A history that does not fit the table would build an impossible one on undo.
+  if (auto why = CheckHistory(*saved)) {
+    engine::Log::Warning(fmt::format("{0}saved history does not fit the table ({1}): dropped, the game kept",
+                                     GameSaveData::LOG_TAG, *why));
+    saved->records.clear();
+  }
   if (ShareData::recordList) ShareData::recordList->Load(saved->records);
   isWin_ = saved->isWin;
   date_ = saved->date;

@@ -1,10 +1,13 @@
 #include "core/play/game_score.h"
 
+#include <algorithm>
+
 #include "core/res/tr_tools.h"
 #include "core/rules/card_game.h"
 #include "core/table/card.h"
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
+#include "engine/prefs/stored_numbers.h"
 
 namespace core {
 namespace {
@@ -38,7 +41,7 @@ void GameScore::Init(int score, int steps, int64_t time) {
 }
 
 void GameScore::Move(const std::vector<Card*>& cards, const std::vector<Stack*>& stacks) {
-  score_ += Points(cards, CurrentIds(cards), Ids(stacks), false);
+  score_ = engine::SaturatingAdd(score_, Points(cards, CurrentIds(cards), Ids(stacks), false));
 }
 
 void GameScore::Move(Card* card, Stack* target) { Move(std::vector<Card*>{card}, std::vector<Stack*>{target}); }
@@ -54,9 +57,13 @@ void GameScore::Undo() {
   const CardGame* game = ShareData::currentGame.get();
   const int cost = game ? game->UndoCostScore() : 0;
   score_ = cost < score_ ? score_ - cost : 0;
-  ++steps_;
+  AddStep();
 }
 
-std::string GameScore::TimeString() const { return TRTools::TimeString(int64_t(int32_t(time_))); }
+void GameScore::AddStep() { steps_ = engine::SaturatingAdd(steps_, 1); }
+
+void GameScore::AddTime(int seconds) { time_ = std::min(engine::SaturatingAdd(time_, int64_t(seconds)), MAX_TIME); }
+
+std::string GameScore::TimeString() const { return TRTools::TimeString(time_); }
 
 }  // namespace core

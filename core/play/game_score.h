@@ -12,10 +12,14 @@ class Stack;
 
 class GameScore {
  public:
+  // the clock stops here (the records keep seconds as an int)
+  static constexpr int64_t MAX_TIME = 2147483647;
+
   void Init(int score, int steps, int64_t time);
   void Reset() { Init(0, 0, 0); }
-  void AddStep() { ++steps_; }
-  void AddTime(int seconds) { time_ += seconds; }
+  // counters stop at their largest value
+  void AddStep();
+  void AddTime(int seconds);
 
   void Move(const std::vector<Card*>& cards, const std::vector<Stack*>& stacks);
   void Move(Card* card, Stack* target);

@@ -9,6 +9,7 @@
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 
 namespace core {
 namespace {
@@ -30,6 +31,35 @@ CardGame::~CardGame() {
 void CardGame::StartRoutine(engine::Routine routine) {
   std::erase_if(routines_, [](const engine::RoutineHandle& r) { return !r.IsRunning(); });
   routines_.push_back(EventManager::Instance().StartRoutine(std::move(routine)));
+}
+
+void CardGame::StartAutoPlay(std::shared_ptr<AutoPlay> plan) {
+  std::erase_if(plans_, [](const std::shared_ptr<AutoPlay>& p) { return p->Done(); });
+  plans_.push_back(plan);
+  StartRoutine(AutoPlay::Play(std::move(plan)));
+}
+
+void CardGame::FinishAutoPlay() {
+  if (finishing_) return;
+  finishing_ = true;
+  // Each round may start more: a landed move can complete a suit, whose flight lands next round.
+  for (int round = 0; round < FINISH_ROUNDS; ++round) {
+    bool any = false;
+    for (Card* c : ShareData::cards) {
+      if (!c || c->IsIdel()) continue;
+      engine::Tween::Kill(&c->node(), /*complete=*/true);
+      any = true;
+    }
+    const std::vector<std::shared_ptr<AutoPlay>> plans = plans_;
+    for (const auto& plan : plans) {
+      if (plan->Done()) continue;
+      plan->FinishNow();
+      any = true;
+    }
+    if (!any) break;
+  }
+  std::erase_if(plans_, [](const std::shared_ptr<AutoPlay>& p) { return p->Done(); });
+  finishing_ = false;
 }
 
 // ---- virtual operations --------------------------------------------------------------------

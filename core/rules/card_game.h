@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/rules/auto_play.h"
 #include "core/table/card_and_stack.h"
 #include "core/table/stack.h"
 #include "engine/core/math.h"
@@ -39,6 +40,8 @@ class CardGame {
   static constexpr int RANK_KING = 13;
   // the fallback hint looks this many records back (never at the first)
   static constexpr int RECENT_MOVE_RECORDS = 5;
+  // a bound on FinishAutoPlay's rounds (each lands flights and ends animations)
+  static constexpr int FINISH_ROUNDS = 32;
 
   static constexpr const char* ERROR_SUIT_ORDER = "Card families can be between 1 and 4";
   static constexpr const char* ERROR_NO_MAIN = "No main stack specified";
@@ -109,6 +112,9 @@ class CardGame {
   // Animated moves in flight (ShareData::MoveToStack); counted the same way.
   bool IsMovingCard() const { return movingCard > 0; }
   void SetMovingCard(bool on);
+  // Lands every card in flight and runs what the rules' animations still had to do, until the
+  // table rests: what a quit or a pause saves is then the table the moves lead to.
+  void FinishAutoPlay();
 
   // ---- play support -----------------------------------------------------------------------
   int GetColumnGap(bool isLandscape, int columns, int gaps) const;
@@ -130,6 +136,8 @@ class CardGame {
   static bool SuitRule(int lowerSuit, int upperSuit, PlayMode mode);
   // Starts one of the rules' own animations on the bus host (it outlives no game).
   void StartRoutine(engine::Routine routine);
+  // Plays a plan of steps (see AutoPlay) that FinishAutoPlay can run to its end at once.
+  void StartAutoPlay(std::shared_ptr<AutoPlay> plan);
 
   std::array<int, 4> cardDrawablesOrder{1, 2, 3, 4};
   std::vector<int> mainStackIds{-1};
@@ -149,6 +157,8 @@ class CardGame {
 
  private:
   std::vector<engine::RoutineHandle> routines_;
+  std::vector<std::shared_ptr<AutoPlay>> plans_;
+  bool finishing_ = false;
 };
 
 }  // namespace core

@@ -188,7 +188,7 @@ int Spider::OnMainStackTouch() {
   }
   if (pile < 0) return 0;
   SetAutoPlay(true);
-  StartRoutine(StockDealRoutine(pile));
+  StartAutoPlay(StockDealPlan(pile));
   return 1;
 }
 
@@ -223,7 +223,7 @@ void Spider::TestAfterMove() {
     if (ShareData::recordList) ShareData::recordList->AddToLastEntry(run, origins);
     if (ShareData::gameScore) ShareData::gameScore->Move(run, origins);
     std::reverse(run.begin(), run.end());
-    StartRoutine(RunToFoundationRoutine(std::move(run), f->Id(), s->Id()));
+    StartAutoPlay(RunToFoundationPlan(std::move(run), f->Id(), s->Id()));
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Spider: two decks on 23 stacks. Ten tableau columns (0..9), eight foundations for the
 // completed suits (10..17) and five stock piles of ten (18..22, the deal stack is 18).
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -79,15 +80,23 @@ class Spider : public CardGame {
                        const std::vector<int>& secondIds, bool isUndo) const override;
   int UndoCostScore() const override { return SCORE_UNDO_COST; }
 
+  // The table the deal plays out to from a deal order (bottom of the deal pile first): the
+  // stacks' card ids, bottom first, and each card's face code.
+  struct Dealt {
+    std::vector<std::vector<int>> stacks;
+    std::vector<int> faces;
+  };
+  static Dealt DealtTable(const std::vector<int>& deal);
+
   // Suit of card id under the current order.
   int SuitOf(int id) const { return cardDrawablesOrder[size_t((id % SUIT_BLOCK) / RANKS)]; }
   static int RankOf(int id) { return id % RANKS + 1; }
 
  private:
   static void BringTableauToFront();
-  static engine::Routine DealRoutine();
-  static engine::Routine StockDealRoutine(int pile);
-  static engine::Routine RunToFoundationRoutine(std::vector<Card*> run, int foundation, int source);
+  static std::shared_ptr<AutoPlay> DealPlan();
+  static std::shared_ptr<AutoPlay> StockDealPlan(int pile);
+  static std::shared_ptr<AutoPlay> RunToFoundationPlan(std::vector<Card*> run, int foundation, int source);
   Stack* FirstEmptyFoundation() const;
 };
 

@@ -1,5 +1,7 @@
 // Spider's own animations: the initial deal, the stock deal and a completed suit flying to
-// its foundation. Each holds the board busy from before it starts to its end.
+// its foundation. Each holds the board busy from before it starts to its end, and each is a
+// plan of steps that a quit can run to its end at once (CardGame::FinishAutoPlay). The steps
+// find their stacks when they run, so they act on the table of the moment.
 #include <algorithm>
 
 #include "core/app_hooks.h"
@@ -21,7 +23,9 @@ void ReleaseAutoPlay() {
 }
 
 // The top card of a pile to a stack, flying from where it stands.
-void DealTop(Stack* from, Stack* to, double flight) {
+void DealTop(int fromId, int toId, double flight) {
+  Stack* from = ShareData::StackAt(fromId);
+  Stack* to = ShareData::StackAt(toId);
   Card* card = from ? from->GetTopCard() : nullptr;
   if (!card || !to) return;
   card->RemoveFromCurrentStack();
@@ -38,82 +42,126 @@ void Spider::BringTableauToFront() {
 void Spider::DealCards() {
   LoadCards();
   SetAutoPlay(true);
-  StartRoutine(DealRoutine());
+  StartAutoPlay(DealPlan());
 }
 
-engine::Routine Spider::DealRoutine() {
-  BringTableauToFront();
-  Stack* deal = ShareData::StackAt(FIRST_MAIN);
-  for (int row = 0; row < DEAL_ROWS; ++row) {
-    for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-      DealTop(deal, ShareData::StackAt(id), DEAL_FLIGHT);
-      co_await engine::WaitSeconds(DEAL_GAP);
-    }
-  }
-  for (int id = FIRST_TABLEAU; id < FIRST_TABLEAU + DEAL_EXTRA_COLUMNS; ++id) {
-    DealTop(deal, ShareData::StackAt(id), DEAL_FLIGHT);
-    co_await engine::WaitSeconds(DEAL_GAP);
-  }
+std::shared_ptr<AutoPlay> Spider::DealPlan() {
+  auto plan = std::make_shared<AutoPlay>();
+  plan->Then(BringTableauToFront);
+  for (int row = 0; row < DEAL_ROWS; ++row)
+    for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id)
+      plan->Then([id] { DealTop(FIRST_MAIN, id, DEAL_FLIGHT); }, DEAL_GAP);
+  for (int id = FIRST_TABLEAU; id < FIRST_TABLEAU + DEAL_EXTRA_COLUMNS; ++id)
+    plan->Then([id] { DealTop(FIRST_MAIN, id, DEAL_FLIGHT); }, DEAL_GAP);
   // The stock piles fill in one go; the deal stack keeps the last row.
-  for (int pile = LAST_MAIN; pile > FIRST_MAIN; --pile)
-    for (int i = 0; i < STOCK_ROW; ++i) DealTop(deal, ShareData::StackAt(pile), DEAL_FLIGHT);
-
-  co_await engine::WaitSeconds(FLIP_WAIT);
-  for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-    const Stack* s = ShareData::StackAt(id);
-    if (Card* top = s ? s->GetTopCard() : nullptr) top->SetFace(true, true);
-  }
-  co_await engine::WaitSeconds(SETTLE_WAIT);
-  ShareData::UpdateStackSpacing(true);
-  ReleaseAutoPlay();
-  if (ShareData::gameLogic) ShareData::gameLogic->SetGameState(GameState::Playing);
+  plan->Then(
+      [] {
+        for (int pile = LAST_MAIN; pile > FIRST_MAIN; --pile)
+          for (int i = 0; i < STOCK_ROW; ++i) DealTop(FIRST_MAIN, pile, DEAL_FLIGHT);
+      },
+      FLIP_WAIT);
+  plan->Then(
+      [] {
+        for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
+          const Stack* s = ShareData::StackAt(id);
+          if (Card* top = s ? s->GetTopCard() : nullptr) top->SetFace(true, true);
+        }
+      },
+      SETTLE_WAIT);
+  plan->Then([] {
+    ShareData::UpdateStackSpacing(true);
+    ReleaseAutoPlay();
+    if (ShareData::gameLogic) ShareData::gameLogic->SetGameState(GameState::Playing);
+  });
+  return plan;
 }
 
-engine::Routine Spider::StockDealRoutine(int pileId) {
-  BringTableauToFront();
-  Stack* pile = ShareData::StackAt(pileId);
-  std::vector<Card*> row;
-  if (pile) {
-    const int n = std::min(STOCK_ROW, pile->GetSize());
-    for (int i = 0; i < n; ++i) row.push_back(pile->GetCardFromTop(i));
-  }
-  std::reverse(row.begin(), row.end());
-  if (ShareData::recordList && !row.empty()) ShareData::recordList->Add(row, pile);
-  for (int i = 0; i < int(row.size()); ++i) {
-    DealTop(pile, ShareData::StackAt(FIRST_TABLEAU + i), DEAL_FLIGHT);
-    co_await engine::WaitSeconds(STOCK_GAP);
-  }
-  co_await engine::WaitSeconds(FLIP_WAIT);
+Spider::Dealt Spider::DealtTable(const std::vector<int>& deal) {
+  Dealt t;
+  t.stacks.resize(size_t(STACK_COUNT));
+  t.faces.assign(size_t(CARD_COUNT), Card::saveFaceDown);
+  std::vector<int> pile = deal;
+  auto dealTop = [&pile, &t](int to) {
+    if (pile.empty()) return;
+    t.stacks[size_t(to)].push_back(pile.back());
+    pile.pop_back();
+  };
+  // in DealPlan's order
+  for (int row = 0; row < DEAL_ROWS; ++row)
+    for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) dealTop(id);
+  for (int id = FIRST_TABLEAU; id < FIRST_TABLEAU + DEAL_EXTRA_COLUMNS; ++id) dealTop(id);
+  for (int p = LAST_MAIN; p > FIRST_MAIN; --p)
+    for (int i = 0; i < STOCK_ROW; ++i) dealTop(p);
+  t.stacks[size_t(FIRST_MAIN)] = pile;
   for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-    const Stack* s = ShareData::StackAt(id);
-    if (Card* top = s ? s->GetTopCard() : nullptr) top->FlipUp(true);
+    const auto& s = t.stacks[size_t(id)];
+    if (!s.empty() && s.back() >= 0 && s.back() < CARD_COUNT) t.faces[size_t(s.back())] = Card::saveFaceUp;
   }
-  co_await engine::WaitSeconds(SETTLE_WAIT);
-  ShareData::UpdateStackSpacing(true);
-  // Posted while this deal still holds the board: the after-move handling runs now.
-  EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
-  ReleaseAutoPlay();
+  return t;
 }
 
-engine::Routine Spider::RunToFoundationRoutine(std::vector<Card*> run, int foundationId, int sourceId) {
-  Stack* source = ShareData::StackAt(sourceId);
-  Stack* foundation = ShareData::StackAt(foundationId);
-  if (source) source->node().SetAsLastSibling();
-  if (foundation) foundation->node().SetAsLastSibling();
+std::shared_ptr<AutoPlay> Spider::StockDealPlan(int pileId) {
+  auto plan = std::make_shared<AutoPlay>();
+  const Stack* pile = ShareData::StackAt(pileId);
+  const int count = pile ? std::min(STOCK_ROW, pile->GetSize()) : 0;
+  plan->Then([pileId, count] {
+    BringTableauToFront();
+    Stack* from = ShareData::StackAt(pileId);
+    std::vector<Card*> row;
+    for (int i = 0; from && i < count; ++i) row.push_back(from->GetCardFromTop(i));
+    std::reverse(row.begin(), row.end());
+    if (ShareData::recordList && !row.empty()) ShareData::recordList->Add(row, from);
+  });
+  for (int i = 0; i < count; ++i)
+    plan->Then([pileId, i] { DealTop(pileId, FIRST_TABLEAU + i, DEAL_FLIGHT); }, STOCK_GAP);
+  plan->Then(nullptr, FLIP_WAIT);
+  plan->Then(
+      [] {
+        for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
+          const Stack* s = ShareData::StackAt(id);
+          if (Card* top = s ? s->GetTopCard() : nullptr) top->FlipUp(true);
+        }
+      },
+      SETTLE_WAIT);
+  plan->Then([] {
+    ShareData::UpdateStackSpacing(true);
+    // Posted while this deal still holds the board: the after-move handling runs now.
+    EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
+    ReleaseAutoPlay();
+  });
+  return plan;
+}
+
+std::shared_ptr<AutoPlay> Spider::RunToFoundationPlan(std::vector<Card*> run, int foundationId, int sourceId) {
+  auto plan = std::make_shared<AutoPlay>();
+  plan->Then([foundationId, sourceId] {
+    if (Stack* source = ShareData::StackAt(sourceId)) source->node().SetAsLastSibling();
+    if (Stack* foundation = ShareData::StackAt(foundationId)) foundation->node().SetAsLastSibling();
+  });
   for (Card* card : run) {
-    card->SetShadowActive(false);
-    card->RemoveFromCurrentStack();
-    if (foundation) foundation->AddCardWithAnim(card, [] {}, DEAL_FLIGHT);
-    co_await engine::WaitSeconds(RUN_GAP);
+    plan->Then(
+        [card, foundationId] {
+          card->SetShadowActive(false);
+          card->RemoveFromCurrentStack();
+          if (Stack* foundation = ShareData::StackAt(foundationId)) foundation->AddCardWithAnim(card, [] {}, DEAL_FLIGHT);
+        },
+        RUN_GAP);
   }
-  if (source && !source->IsEmpty() && !source->GetTopCard()->IsUp()) source->GetTopCard()->FlipWithAnim();
-  for (int id = FIRST_FOUNDATION; id <= LAST_FOUNDATION; ++id)
-    if (Stack* f = ShareData::StackAt(id)) f->node().SetAsLastSibling();
-  co_await engine::WaitSeconds(SETTLE_WAIT);
-  ShareData::UpdateStackSpacing(true);
-  ReleaseAutoPlay();
-  GetAppHooks().playSound(CoreSound::cardbacksite);
-  EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
+  plan->Then(
+      [sourceId] {
+        Stack* source = ShareData::StackAt(sourceId);
+        if (source && !source->IsEmpty() && !source->GetTopCard()->IsUp()) source->GetTopCard()->FlipWithAnim();
+        for (int id = FIRST_FOUNDATION; id <= LAST_FOUNDATION; ++id)
+          if (Stack* f = ShareData::StackAt(id)) f->node().SetAsLastSibling();
+      },
+      SETTLE_WAIT);
+  plan->Then([] {
+    ShareData::UpdateStackSpacing(true);
+    ReleaseAutoPlay();
+    GetAppHooks().playSound(CoreSound::cardbacksite);
+    EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
+  });
+  return plan;
 }
 
 }  // namespace core

@@ -9,6 +9,8 @@
 #include "core/table/card.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
+#include "engine/prefs/stored_numbers.h"
 
 namespace core {
 namespace {
@@ -46,8 +48,10 @@ std::optional<std::vector<int>> IntList(const json& j) {
   std::vector<int> out;
   out.reserve(j.size());
   for (const auto& v : j) {
-    if (!v.is_number_integer()) return std::nullopt;
-    out.push_back(v.get<int>());
+    // 4294967299 must not wrap round to card 3
+    const auto n = engine::JsonToInt(v);
+    if (!n) return std::nullopt;
+    out.push_back(*n);
   }
   return out;
 }
@@ -80,6 +84,8 @@ std::optional<std::vector<RecordSaveData>> Records(const json& j) {
     if (!field("cards", d.cards) || !field("origins", d.origins) || !field("orders", d.orders) ||
         !field("flips", d.flips))
       return std::nullopt;
+    // Orders missing at the end count as 0: one layer with the record's first cards.
+    if (d.orders.size() < d.cards.size()) d.orders.resize(d.cards.size(), 0);
     out.push_back(std::move(d));
   }
   return out;
@@ -202,7 +208,10 @@ std::optional<GameSaveData> GameSaveData::Load() {
   if (!IsPermutation(placed, CARD_COUNT)) return Damaged("stacks do not hold each card once");
 
   // the values
-  d.isWin = prefs.GetInt(KEY_WIN, 0) == 1;
+  const int win = prefs.GetInt(KEY_WIN, 0);
+  if (win != 0 && win != 1)
+    engine::Log::Warning(fmt::format("{0}{1} = {2} is neither 0 nor 1: read as not won", LOG_TAG, KEY_WIN, win));
+  d.isWin = win == 1;
   d.score = prefs.GetInt(KEY_SCORE, 0);
   d.step = prefs.GetInt(KEY_STEP, 0);
   if (prefs.HasKey(KEY_TIME)) d.time = prefs.GetString(KEY_TIME);
@@ -215,7 +224,7 @@ std::optional<GameSaveData> GameSaveData::Load() {
   if (!dateText.empty()) {
     auto date = ParseDate(dateText);
     // A daily result must be filed under its own day, never under the zero date.
-    if (!date && d.type == GameType::Daily) return Damaged("daily date \"" + dateText + "\"");
+    if (!date && d.type == GameType::Daily) return Damaged("daily date \"" + engine::LogExcerpt(dateText) + "\"");
     if (date) d.date = *date;
   } else if (d.type == GameType::Daily) {
     return Damaged("daily game without a date");
@@ -224,8 +233,9 @@ std::optional<GameSaveData> GameSaveData::Load() {
   engine::Log::Info(fmt::format(
       "{0} Load \nsaveStacks = {1}\n saveCardState = {2}\n saveRandomCards = {3}\n isWin = {4}\n score = {5}"
       "\n step = {6}\n time = {7}\n date = {8} 00:00:00\n level = {9}\n type = {10}",
-      LOG_TAG, stacksText, stateText, randomText, Bool(d.isWin), d.score, d.step, d.time.value_or(""),
-      FormatDate(d.date), d.levelCode, GameTypeName(d.type)));
+      LOG_TAG, engine::LogExcerpt(stacksText), engine::LogExcerpt(stateText), engine::LogExcerpt(randomText),
+      Bool(d.isWin), d.score, d.step, engine::LogExcerpt(d.time.value_or("")), FormatDate(d.date), d.levelCode,
+      GameTypeName(d.type)));
   return d;
 }
 

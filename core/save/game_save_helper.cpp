@@ -1,11 +1,14 @@
 #include "core/save/game_save_helper.h"
 
+#include <fmt/format.h>
+
 #include "core/play/game_logic.h"
 #include "core/play/game_score.h"
 #include "core/play/record_list.h"
 #include "core/table/card.h"
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
+#include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 
 namespace core {
@@ -32,7 +35,12 @@ bool GameSaveHelper::SaveGame() {
 
 std::optional<GameSaveData> GameSaveHelper::LoadGame() { return GameSaveData::Load(); }
 
-int GameSaveHelper::GetGameState() { return engine::Prefs::Instance().GetInt(KEY_STATE, 0); }
+int GameSaveHelper::GetGameState() {
+  const int s = engine::Prefs::Instance().GetInt(KEY_STATE, int(GameState::UnStart));
+  if (s >= int(GameState::UnStart) && s <= int(GameState::Complete)) return s;
+  engine::Log::Warning(fmt::format("{0}{1} = {2} is no game state: read as UnStart", GameSaveData::LOG_TAG, KEY_STATE, s));
+  return int(GameState::UnStart);
+}
 
 void GameSaveHelper::SetGameState(GameState state) {
   auto& prefs = engine::Prefs::Instance();

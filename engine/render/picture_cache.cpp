@@ -185,6 +185,10 @@ class PictureCache::Decoder {
   }
 
   void Run() {
+    // What SDL keeps for this thread (its error text after a failed decode) goes with it.
+    struct ThreadCleanup {
+      ~ThreadCleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     std::unique_lock lock(mutex_);
     for (;;) {
       auto next = jobs_.end();

@@ -30,7 +30,7 @@ bool ParseSize(const std::string& s, int& w, int& h) {
 bool ParseSeconds(const std::string& s, double& out) {
   const char* end = s.data() + s.size();
   auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end && std::isfinite(out) && out >= 0;
+  return ec == std::errc() && p == end && std::isfinite(out) && out >= 0 && out <= MAX_SECONDS;
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--size") {
       if (!ParseSize(v, o.width, o.height)) return fail("--size wants WxH in pixels (1 to " + std::to_string(MAX_SIDE) + "), not " + v);
     } else if (a == "--seconds") {
-      if (!ParseSeconds(v, o.seconds)) return fail("--seconds wants a number of seconds, not " + v);
+      if (!ParseSeconds(v, o.seconds))
+        return fail("--seconds wants a number of seconds from 0 to " + std::to_string(int(MAX_SECONDS)) + ", not " + v);
     } else if (a == "--script") {
       o.script = v;
     } else if (a == "--screenshot") {

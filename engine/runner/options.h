@@ -16,6 +16,10 @@
 
 namespace engine {
 
+// The longest --seconds: past it a 60 Hz step no longer moves a double clock reliably, and a
+// run of more than eleven days is a typo.
+inline constexpr double MAX_SECONDS = 1e6;
+
 struct RunOptions {
   bool headless = false;
   std::filesystem::path dataDir;    // empty: DefaultDataDir()

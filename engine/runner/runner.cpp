@@ -15,6 +15,7 @@
 #include "engine/platform/headless.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/render/renderer.h"
 #include "engine/res/resources.h"
 #include "engine/runner/application.h"
@@ -365,6 +366,18 @@ int Run(const RunOptions& options, const BuildScene& build, RunReport* report) {
       return Runner::EXIT_USAGE;
     }
     script = std::move(*loaded);
+  }
+  // A picture is never written over a device, a pipe, a link or a folder: refused before the run.
+  std::vector<fs::path> shots;
+  if (!options.screenshot.empty()) shots.push_back(options.screenshot);
+  for (const ScriptEvent& e : script.events)
+    if (e.kind == ScriptEvent::Kind::Screenshot) shots.push_back(e.file);
+  for (const fs::path& shot : shots) {
+    std::string error;
+    if (!IsReplaceable(shot, error)) {
+      std::fprintf(stderr, "screenshot %s: %s\n", shot.string().c_str(), error.c_str());
+      return Runner::EXIT_USAGE;
+    }
   }
   Session session(options, std::move(script));
   return session.Execute(build, report);

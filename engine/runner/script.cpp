@@ -4,8 +4,8 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/prefs/stored_file.h"
 
 namespace engine {
 namespace {
@@ -107,14 +107,15 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& name
 }
 
 std::optional<Script> LoadScript(const std::filesystem::path& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    if (error) *error = file.string() + ": cannot read the script";
-    return std::nullopt;
+  std::string text, why;
+  switch (ReadRegularFile(file, text, why)) {
+    case FileRead::Read: return ParseScript(text, file.string(), error);
+    case FileRead::Missing: why = "no such file"; break;
+    case FileRead::NotRegular:
+    case FileRead::Failed: break;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScript(text.str(), file.string(), error);
+  if (error) *error = file.string() + ": cannot read the script (" + why + ")";
+  return std::nullopt;
 }
 
 }  // namespace engine

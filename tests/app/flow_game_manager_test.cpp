@@ -225,12 +225,13 @@ TEST_F(FlowTest, OnlyANormalNewGameMarksTheFirstStart) {
 
 // ---- saving, pause and the back key ----------------------------------------------------------------
 
-TEST_F(FlowTest, PauseSavesTheGameButNotInTheMiddleOfADeal) {
+TEST_F(FlowTest, PauseSavesTheGameAlsoInTheMiddleOfADeal) {
   harness->Run(HOME_SHOWN_AFTER);
   Post(MsgType::UI_Menu_NewGame);
   harness->Frame();
-  harness->scene().Pause(true);
-  EXPECT_FALSE(OnDisk().HasKey("GameData_Stacks"));
+  harness->scene().Pause(true);  // the deal is finished at once and saved
+  EXPECT_EQ(OnDisk().GetInt(core::GameSaveHelper::KEY_STATE), int(GameState::Playing));
+  EXPECT_TRUE(OnDisk().HasKey("GameData_Stacks"));
   harness->scene().Pause(false);
   ASSERT_TRUE(harness->WaitIdle());
   harness->scene().Pause(true);

@@ -179,8 +179,9 @@ class GameHarness {
   }
 
   // Lays the table one move before a win: seven suits home, King to Two on column 0, the Ace on
-  // column 1 (one suit, face up), nothing else anywhere, the game being played.
-  void ArrangeNearWin() {
+  // column 1 (one suit, face up), nothing else anywhere, the game being played. With fewer suits
+  // home, the rest stays face down on the deal pile and the move completes a suit, not the game.
+  void ArrangeNearWin(int homeSuits = 7) {
     // Everything onto the deal pile first: a move onto the stack a card already lies on leaves
     // it in place, and the order on every target matters.
     core::Stack& pile = StackAt(DEAL_STACK);
@@ -196,7 +197,7 @@ class GameHarness {
       c->FlipUp(false);
       c->node().SetActive(true);
     };
-    for (int f = 0; f < 7; ++f)
+    for (int f = 0; f < homeSuits; ++f)
       for (int rank = RANKS; rank >= 1; --rank) put(rank, FIRST_FOUNDATION + f);
     for (int rank = RANKS; rank >= 2; --rank) put(rank, 0);
     put(1, 1);

@@ -168,14 +168,25 @@ TEST_F(OrientationTest, ChoosingLandscapeRelaysOutAtTheNextFixedStep) {
   EXPECT_EQ(Reference(), engine::Vec2(1280.f, 720.f));
 }
 
-TEST_F(OrientationTest, ATurnWhileTheBoardIsBusyIsDroppedForGood) {
+TEST_F(OrientationTest, ATurnWhileTheBoardIsBusyIsAppliedOnceItRests) {
   Start(MyOrientation::Auto);
   busy = true;
   Turn(DeviceOrientation::LandscapeLeft);
+  Run(0.5);
+  EXPECT_EQ(ScreenCode(), ScreenOrientation::Portrait) << "not while the board is busy";
+  EXPECT_EQ(Relayouts(), 0);
+  busy = false;
+  Run(0.5);
+  EXPECT_EQ(ScreenCode(), ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(Relayouts(), 1);
+  // and the turn back, also made while busy, is not lost either
+  busy = true;
+  Turn(DeviceOrientation::Portrait);
+  Run(0.5);
   busy = false;
   Run(0.5);
   EXPECT_EQ(ScreenCode(), ScreenOrientation::Portrait);
-  EXPECT_EQ(Relayouts(), 0);
+  EXPECT_EQ(Relayouts(), 2);
 }
 
 TEST_F(OrientationTest, TheWatcherReportsResolutionChangesAndStaysQuietWhileLocked) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,35 @@ TEST_F(RecordsTest, DatesOutsideTheCalendarAreRefused) {
   EXPECT_EQ(daily.GetScore(2024, 5, -1), 0);
   EXPECT_EQ(daily.GetCompleteCount(2024, 13), 0);
   EXPECT_TRUE(Logged("no calendar day 2024-13-1"));
+}
+
+// ---- stored numbers at their limits ------------------------------------------------------------
+
+TEST_F(RecordsTest, CountersAtTheirLimitStayThereAndNumbersPastAnIntAreNotRead) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  PellPlayerPrefs::SaveInt(PrefsKey::Player_PlayTime, MAX);
+  const std::string full = "{\"difficulty\":1,\"gamePlayed\":2147483647,\"gameWin\":2147483647,"
+                           "\"winningStreak\":2147483647,\"lastGameResult\":true,\"bestSteps\":1,"
+                           "\"bestScore\":1,\"bestTime\":1,\"totalScore\":2147483647}";
+  PellPlayerPrefs::SaveString(PrefsKey::Player_Statistics, "{\"1\":" + full + ",\"2\":" + full + ",\"4\":" + full + "}");
+  Restart();
+  Player().SavePlayTime();
+  Player().GetDataStatistics().Update(1, true, 10, 500, 60);
+  EXPECT_EQ(Player().PlayTime(), MAX);
+  EXPECT_EQ(Suit(1).gamePlayed, MAX);
+  EXPECT_EQ(Suit(1).gameWin, MAX);
+  EXPECT_EQ(Suit(1).winningStreak, MAX);
+  EXPECT_EQ(Suit(1).totalScore, MAX);
+  EXPECT_EQ(OnDisk().GetInt(PrefsKey::Player_PlayTime), MAX);
+
+  // 2^32 + 3 is not 3
+  const std::string wrapped = "{\"gamePlayed\":4294967299}";
+  PellPlayerPrefs::SaveString(PrefsKey::Player_Statistics, "{\"1\":" + wrapped + ",\"2\":" + wrapped + ",\"4\":" + wrapped + "}");
+  PellPlayerPrefs::SaveString(PrefsKey::Player_GameToday,
+                              "[{\"score\":4294967299,\"step\":1,\"time\":1,\"day\":\"2024-5-7\"}]");
+  Restart();
+  EXPECT_EQ(Suit(1).gamePlayed, 0);
+  EXPECT_TRUE(Player().GetDataGameResult().GetTodayScores().empty());
 }
 
 }  // namespace

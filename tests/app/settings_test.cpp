@@ -8,6 +8,7 @@
 #include "app/settings/setting_manager.h"
 #include "engine/res/resources.h"
 #include "kit/util/pell_player_prefs.h"
+#include "engine/prefs/stored_file.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -165,6 +166,17 @@ TEST_F(SettingsTest, UnknownStoredChoicesFallBackToTheDefaultWithOneWarning) {
   }
   EXPECT_EQ(CountLogged("is not a known choice"), 5u);
   EXPECT_TRUE(Logged("Setting_Backdrop \"../../etc/passwd\""));
+}
+
+TEST_F(SettingsTest, AHugeStoredValueIsLoggedCutShort) {
+  AddPicture("Texture/Bg/bg01");
+  ResetResources();
+  Restart();
+  PellPlayerPrefs::SetString(PrefsKey::Setting_Backdrop, std::string(10'000'000, 'x'));
+  EXPECT_EQ(Settings().GetBackdropId(), "bg01");
+  ASSERT_EQ(CountLogged("is not a known choice"), 1u);
+  EXPECT_TRUE(Logged("(10000000 bytes)"));
+  EXPECT_FALSE(Logged(std::string(engine::LOG_VALUE_LIMIT + 1, 'x')));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "core/save/game_save_data.h"
+#include "engine/prefs/stored_file.h"
 #include "core_fixture.h"
 
 namespace coretest {
@@ -188,6 +190,11 @@ TEST_F(SaveTest, ADamagedSaveStartsAFreshTable) {
          t.Store("GameData_Stacks", j.dump());
        }},
       {"a card out of range", [&](SaveTest& t) { t.Store("GameData_Stacks", swapFirst(stacks, "[104]")); }},
+      {"a card id 2^32 past a real one", [&](SaveTest& t) {
+         auto j = nlohmann::json::parse(stacks);
+         j[0][0] = j[0][0].get<int64_t>() + (int64_t(1) << 32);
+         t.Store("GameData_Stacks", j.dump());
+       }},
       {"a face code of 3", [&](SaveTest& t) { t.Store("GameData_CardState", swapFirst(states, "3")); }},
       {"103 face codes", [&](SaveTest& t) {
          auto j = nlohmann::json::parse(states);
@@ -277,6 +284,129 @@ TEST_F(SaveTest, TheRestoredGameKeepsItsSuitCount) {
   std::set<int> suits;
   for (Card* c : ShareData::cards) suits.insert(c->Color());
   EXPECT_EQ(suits, (std::set<int>{H, S}));
+}
+
+// ---- the restored history must fit the restored table -----------------------------------------
+
+TEST_F(SaveTest, TheDealtTableIsWhatTheDealOrderPlaysOutTo) {
+  Deal(4);
+  const Spider::Dealt dealt = Spider::DealtTable(logic().GetRandomCardIds());
+  for (size_t i = 0; i < ShareData::stacks.size(); ++i)
+    EXPECT_EQ(ShareData::stacks[i]->GetSaveData(), dealt.stacks[i]) << i;
+  for (size_t i = 0; i < ShareData::cards.size(); ++i) EXPECT_EQ(ShareData::cards[i]->GetSaveState(), dealt.faces[i]) << i;
+}
+
+TEST_F(SaveTest, AHistoryThatDoesNotLeadBackToTheDealIsDroppedAndTheGameKept) {
+  Deal(2);
+  Play();
+  logic().Save();
+  const Snapshot played = Take();
+  ASSERT_GE(played.history.size(), 2u);
+  const std::string recordsText = engine::Prefs::Instance().GetString("GameData_Records");
+  // Every number in range, none of it true.
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+  };
+  const std::vector<Case> cases = {
+      {"a move from another column", [](nlohmann::json& j) {
+         for (auto& o : j[0]["origins"]) o = (o.get<int>() + 1) % 10;
+       }},
+      {"a card not on top where it was moved to", [&](nlohmann::json& j) {
+         j[0]["cards"][0] = played.stacks[0][0];
+       }},
+      {"a flip of a face-down card", [&](nlohmann::json& j) { j.back()["flips"].push_back(played.stacks[1][0]); }},
+      {"a move into a foundation slot", [](nlohmann::json& j) {
+         for (auto& o : j.back()["origins"]) o = Spider::FIRST_FOUNDATION;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto j = nlohmann::json::parse(recordsText);
+    c.edit(j);
+    Store("GameData_Records", j.dump());
+    engine::Log::Capture log;
+    Restart();
+    EXPECT_EQ(logic().GetGameState(), GameState::Playing) << "the game is kept";
+    Snapshot restored = Take();
+    EXPECT_TRUE(restored.history.empty());
+    restored.history = played.history;
+    EXPECT_EQ(restored, played);
+    EXPECT_TRUE(log.Contains("saved history does not fit the table"));
+    EXPECT_FALSE(records().Undo());
+    Store("GameData_Records", recordsText);
+  }
+  Restart();
+  EXPECT_EQ(Take(), played) << "the true history still restores";
+}
+
+TEST_F(SaveTest, MissingOrdersCountAsZero) {
+  Deal(1);
+  Play();
+  logic().Save();
+  const Snapshot played = Take();
+  auto j = nlohmann::json::parse(engine::Prefs::Instance().GetString("GameData_Records"));
+  ASSERT_FALSE(j[0]["orders"].empty());
+  // Trailing zeros left out: a shorter list, as older saves may have.
+  for (auto& r : j)
+    while (!r["orders"].empty() && r["orders"].back() == 0) r["orders"].erase(r["orders"].size() - 1);
+  Store("GameData_Records", j.dump());
+  Restart();
+  EXPECT_EQ(Take(), played);
+}
+
+TEST_F(SaveTest, StoredNumbersAtTheirLimitsNeitherOverflowNorWrap) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  Deal(1);
+  logic().Save();
+  engine::Prefs::Instance().SetInt("GameData_Step", MAX);
+  engine::Prefs::Instance().SetInt("GameData_Score", MAX);
+  Store("GameData_Time", "9223372036854775807");
+  engine::Log::Capture log;
+  Restart();
+  EXPECT_TRUE(log.Contains("out of range: counted as 0"));
+  EXPECT_EQ(score().GetTime(), 0);
+  EXPECT_EQ(score().GetStep(), MAX);
+  score().Init(MAX, MAX, core::GameScore::MAX_TIME);
+  score().AddStep();
+  score().AddTime(1);
+  auto hint = game().HintTest();
+  ASSERT_TRUE(hint);
+  moving().Add(hint->GetCard());
+  moving().MoveToDestination(hint->GetStack(), true);
+  Settle();
+  EXPECT_EQ(score().GetStep(), MAX);
+  EXPECT_EQ(score().GetTime(), core::GameScore::MAX_TIME);
+  EXPECT_GE(score().GetScore(), MAX - Spider::SCORE_UNDO_COST);
+  logic().Save();
+  EXPECT_EQ(engine::Prefs::Instance().GetInt("GameData_Step"), MAX) << "never saved as a negative count";
+}
+
+TEST_F(SaveTest, AGameStateOfTheWrongTypeOrOutOfRangeSaysSo) {
+  Deal(1);
+  logic().Save();
+  for (const bool asText : {true, false}) {
+    SCOPED_TRACE(asText);
+    if (asText) {
+      Store("GameData_State", "2");
+    } else {
+      engine::Prefs::Instance().SetInt("GameData_State", 7);
+    }
+    engine::Log::Capture log;
+    Restart();
+    EXPECT_EQ(logic().GetGameState(), GameState::UnStart);
+    EXPECT_TRUE(log.Contains(asText ? "GameData_State does not hold an int" : "GameData_State = 7 is no game state"));
+    Deal(1);
+    logic().Save();
+  }
+  // a win flag out of range, and a huge (but readable) stacks text: said, and logged cut short
+  engine::Prefs::Instance().SetInt("GameData_Win", 7);
+  Store("GameData_Stacks", engine::Prefs::Instance().GetString("GameData_Stacks") + std::string(1 << 20, ' '));
+  engine::Log::Capture log;
+  Restart();
+  EXPECT_EQ(logic().GetGameState(), GameState::Playing);
+  EXPECT_TRUE(log.Contains("GameData_Win = 7 is neither 0 nor 1"));
+  for (const auto& line : log.Lines()) EXPECT_LT(line.text.size(), size_t(8 * engine::LOG_VALUE_LIMIT));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/input/event_system.h"
+#include "engine/log/log.h"
+#include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/res/resources.h"
 #include "engine/runner/application.h"
@@ -51,6 +55,7 @@ TEST(RunnerOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
       {{"--size", "90"}, "--size"},      {{"--size", "0x10"}, "--size"}, {{"--size", "90x160x2"}, "--size"},
       {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"}, {{"--seed", "x"}, "--seed"},
       {{"--seed", "-3"}, "--seed"},      {{"--script"}, "--script"},    {{"--fullscreen"}, "--fullscreen"},
+      {{"--seconds", "1e18"}, "--seconds"},  // a clock of doubles would never reach it
   };
   for (const auto& b : bad) {
     const auto r = ParseOptions(b.args);
@@ -315,6 +320,45 @@ TEST_F(RunnerRunTest, ABadScriptStopsTheRunBeforeAnythingStarts) {
   EXPECT_FALSE(built);
   EXPECT_NE(err.find("script.txt:2: unknown event \"tickle\""), std::string::npos) << err;
   EXPECT_FALSE(std::filesystem::exists(options.dataDir));
+}
+
+TEST_F(RunnerRunTest, AScriptThatIsAFolderOrAShotOverAnythingButAFileIsAnErrorBeforeTheRun) {
+  const auto fifo = dir.path() / "pipe.png";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  const auto folder = dir.path() / "folder.png";
+  std::filesystem::create_directory(folder);
+  struct Case {
+    const char* name;
+    std::function<void(engine::RunOptions&)> set;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {"a folder as the script", [&](engine::RunOptions& o) { o.script = dir.path(); }, "not a regular file"},
+      {"a pipe as the screenshot", [&](engine::RunOptions& o) { o.screenshot = fifo; }, "not a regular file"},
+      {"a folder as the screenshot", [&](engine::RunOptions& o) { o.screenshot = folder; }, "not a regular file"},
+      {"a pipe in the script", [&](engine::RunOptions& o) {
+         o.script = dir.path() / "shots.txt";
+         std::ofstream(o.script) << "0.1 screenshot " << fifo.string() << "\n";
+       }, "not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::RunOptions o = options;
+    c.set(o);
+    bool built = false;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(engine::Run(o, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_USAGE);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(built);
+    EXPECT_NE(err.find(c.says), std::string::npos) << err;
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  // the picture writer itself refuses too
+  engine::Log::Capture log;
+  EXPECT_FALSE(engine::SavePng(nullptr, fifo));
+  EXPECT_TRUE(log.Contains("not a regular file"));
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 }  // namespace
