@@ -6,6 +6,7 @@
 #include "app/screens/ui_menu.h"
 #include "app/screens/ui_pause.h"
 #include "app/screens/ui_start_game_box.h"
+#include "app/screens/ui_statistics.h"
 #include "app/screens/ui_top.h"
 
 namespace app {
@@ -18,6 +19,7 @@ void RegisterScreenTemplates() {
   RegisterUIStartGameBoxTemplate();
   RegisterUIPauseTemplate();
   RegisterUIGameCompleteTemplate();
+  RegisterUIStatisticsTemplates();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/audio/sound_res.h"
+#include "app/flow/game_status.h"
 #include "app/glue/game_ad_helper.h"
 #include "app/glue/rate_seam.h"
 #include "app/records/player_manager.h"
@@ -15,9 +16,6 @@
 #include "app/ui/widgets_builder.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
-#include "core/play/game_logic.h"
-#include "core/play/game_score.h"
-#include "core/table/share_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
@@ -116,23 +114,24 @@ void UIGameComplete::OnNewGameClick() {
 }
 
 void UIGameComplete::StartNewGame(bool withInterstitial) {
-  if (core::ShareData::gameLogic) core::ShareData::gameLogic->SetGameState(core::GameState::UnStart);
-  if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
+  if (GameStatus* status = GameStatus::Current()) {
+    status->LeaveWonGame();
+    status->ClearShownScore();
+  }
   if (withInterstitial) GameAdHelper::ShowInterstitial();
   core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_NewGame);
 }
 
 void UIGameComplete::OnDailyCompleteClick() {
   const UDGameScore* result = Result();
-  if (result && result->type == core::GameType::Daily && core::ShareData::gameLogic) {
-    core::ShareData::gameLogic->SetGameState(core::GameState::UnStart);
-  }
+  GameStatus* status = GameStatus::Current();
+  if (result && result->type == core::GameType::Daily && status) status->LeaveWonGame();
   if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UIDaily, dailyData);
   Hide();
 }
 
 void UIGameComplete::Hide() {
-  if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
+  if (GameStatus* status = GameStatus::Current()) status->ClearShownScore();
   UIView::Hide();
 }
 

@@ -1,6 +1,6 @@
 #include "app/screens/ui_home.h"
 
-#include "app/flow/game_manager.h"
+#include "app/flow/game_status.h"
 #include "app/glue/game_ad_helper.h"
 #include "app/glue/game_services_mgr.h"
 #include "app/screens/screen_art.h"
@@ -41,7 +41,7 @@ void UIHome::Init() {
 }
 
 void UIHome::Refresh() {
-  const bool canContinue = GameManager::instance() && GameManager::instance()->CanReplayGame();
+  const bool canContinue = GameStatus::CanReplay();
   for (auto& b : {continueBtn, continueBtn_horizontal}) {
     if (b) b->node().SetActive(canContinue);
   }

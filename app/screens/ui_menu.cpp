@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/audio/i18n_manager.h"
-#include "app/flow/game_manager.h"
+#include "app/flow/game_status.h"
 #include "app/screens/click_trigger.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
@@ -26,7 +26,7 @@
 namespace app {
 namespace {
 
-bool BoardBusy() { return GameManager::instance() && GameManager::instance()->IsAutoPlay(); }
+bool BoardBusy() { return GameStatus::BoardBusy(); }
 
 void ShowView(std::string_view name) {
   if (UIManager* ui = UIManager::instance()) ui->Show(name);
@@ -93,7 +93,7 @@ void UIMenu::LoadLabels() {
 void UIMenu::Active() {
   UIView::Active();
   FindBackground();
-  if (GameManager* gm = GameManager::instance()) UpdateStartAnim(gm->GetGameState());
+  if (GameStatus* gm = GameStatus::Current()) UpdateStartAnim(gm->GetGameState());
 }
 
 void UIMenu::FindBackground() {
