@@ -42,6 +42,10 @@ void UIHomeOption::Init() {
       UtilsSeam::SentToBack();
     });
   }
+  // the caption names the current language, also after the picker above changed it
+  I18NManager::Instance().HandleLocalizationChanged([self = engine::Weak<UIHomeOption>(this)] {
+    if (self) self->ShowLanguage();
+  });
   if (leaderboardButton) leaderboardButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowLeaderboards(); });
   if (achementButton) achementButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowAchievements(); });
   // removeAdsButton: nothing to remove in this game
@@ -52,10 +56,13 @@ void UIHomeOption::Refresh() {
   const SettingManager& settings = SettingManager::Instance();
   if (notificationToggle) notificationToggle->SetIsOn(settings.GetNotificationOn());
   if (soundToggle) soundToggle->SetIsOn(settings.GetSound());
-  if (languageText) {
-    const I18NManager& i18n = I18NManager::Instance();
-    languageText->SetText(i18n.GetSuportLanguageDesc(i18n.GetLanguage()));
-  }
+  ShowLanguage();
+}
+
+void UIHomeOption::ShowLanguage() {
+  if (!languageText) return;
+  const I18NManager& i18n = I18NManager::Instance();
+  languageText->SetText(i18n.GetSuportLanguageDesc(i18n.GetLanguage()));
 }
 
 // ---- template -------------------------------------------------------------------------------------

@@ -1,0 +1,216 @@
+// The settings, theme, language, daily and statistics screens end to end: each run is planned on
+// a twin of the program (the same scene in this process, pressed the same way), played by the
+// program headless, and judged by what it stored and drew. Screenshots stay with
+// SPIDER_E2E_KEEP=1.
+#include "e2e/e2e_fixture.h"
+
+#include "app/screens/ui_home.h"
+#include "app/screens/ui_menu.h"
+#include "app/screens/ui_home_option.h"
+#include "app/screens/ui_option.h"
+#include "app/screens/ui_theme.h"
+#include "app/screens/view_names.h"
+#include "app/ui/localized_text.h"
+#include "app/ui/ui_picker.h"
+#include "engine/ui/text.h"
+#include "app/ui/toggle_group_extension.h"
+#include "app/ui/ui_message_box.h"
+#include "core/save/game_save_helper.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
+
+namespace e2e {
+namespace {
+
+constexpr double HOME_AT = 2.8;
+constexpr double SLIDE = 0.5;  // a dialog or box has slid or popped in
+constexpr double TAP_FRAMES = 3.0 / 60.0;
+
+// Does on the twin what the script will make the program do, at the same game times.
+class Plan {
+ public:
+  explicit Plan(GameHarness& twin) : twin_(twin) {
+    twin_.Run(HOME_AT);
+    t_ = HOME_AT;
+  }
+  void Tap(const engine::Node& n) {
+    twin_.Frame();
+    script_.Tap(t_ + 1.0 / 60.0, Where(n));
+    twin_.Tap(Where(n));
+    t_ += TAP_FRAMES;
+  }
+  template <class W>
+  void Tap(const engine::Weak<W>& w) {
+    ASSERT_TRUE(w);
+    Tap(w->node());
+  }
+  void Wait(double seconds) {
+    twin_.Run(seconds);
+    t_ += seconds;
+  }
+  void WaitIdle() {
+    const double before = twin_.scene().clock().time();
+    twin_.WaitIdle();
+    t_ += twin_.scene().clock().time() - before;
+  }
+  void Shot(const fs::path& file) { script_.Shot(t_, file); }
+  const Script& script() const { return script_; }
+  double end() const { return t_ + 0.3; }
+
+ private:
+  GameHarness& twin_;
+  Script script_;
+  double t_ = 0.0;
+};
+
+class ScreensE2eTest : public E2eTest {
+ protected:
+  RunResult Play(const Plan& plan, const fs::path& data) { return Spider(data, plan.script(), plan.end()); }
+  static engine::Node& CloseButtonOf(const app::UIView& view) {
+    return *view.node().Find("Panel/TopBar/CloseButton");
+  }
+  static app::UIPicker* Picker(GameHarness& twin, std::string_view name) {
+    return dynamic_cast<app::UIPicker*>(twin.ui().GetUIViewByName(name));
+  }
+  static int Difference(const SDL_Color& a, const SDL_Color& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+  }
+};
+
+TEST_F(ScreensE2eTest, OptionsChangeTheSuitCountAndTheNextDealUsesIt) {
+  auto twin = Twin({});
+  Plan plan(*twin);
+  plan.Tap(twin->ui().GetUIView<app::UIHome>()->startBtn);
+  plan.WaitIdle();
+  plan.Tap(twin->ui().GetUIView<app::UIMenu>()->settingButton);
+  plan.Wait(SLIDE);
+  auto* options = twin->ui().GetUIView<app::UIOption>();
+  ASSERT_NE(options, nullptr);
+  plan.Shot(root_ / "options.png");
+  plan.Tap(options->colorCountToggle->toggles[1]);
+  plan.Wait(SLIDE);
+  plan.Shot(root_ / "suit_box.png");
+  auto* box = dynamic_cast<app::UIMessageBox*>(twin->ui().GetUIViewByName(app::UIMessageBox::TEMPLATE_NY));
+  ASSERT_TRUE(box && box->isShown);
+  plan.Tap(box->okButton);
+  plan.Wait(SLIDE);
+  plan.WaitIdle();
+  plan.Shot(root_ / "two_suits.png");
+  ASSERT_EQ(core::GameSaveHelper::GetGameDifficulty(), 2) << "the twin did not deal two suits";
+  twin.reset();
+
+  const fs::path data = Dir("data");
+  const RunResult run = Play(plan, data);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(root_ / "options.png"));
+  EXPECT_TRUE(fs::exists(root_ / "suit_box.png"));
+  const engine::Prefs stored = Stored(data);
+  EXPECT_EQ(stored.GetInt("Setting_Difficulty", -1), 1);
+  EXPECT_EQ(stored.GetInt(core::GameSaveHelper::KEY_DIFFICULTY), 2);
+  EXPECT_EQ(StoredJson(data, "Player_Statistics")["1"]["gamePlayed"], 1);  // the first game, given up
+}
+
+TEST_F(ScreensE2eTest, ThemePickersChangeTheBackdropAndTheCardFacesOnTheTable) {
+  auto twin = Twin({});
+  Plan plan(*twin);
+  plan.Tap(twin->ui().GetUIView<app::UIHome>()->startBtn);
+  plan.WaitIdle();
+  const fs::path before = root_ / "theme_before.png", after = root_ / "theme_after.png";
+  plan.Shot(before);
+  const engine::Rect face = twin->StackAt(1).GetTopCard()->node().worldRect();
+  const engine::Vec2 felt{float(flowtest::SCREEN_W) / 2.f, 900.f};
+
+  plan.Tap(twin->ui().GetUIView<app::UIMenu>()->themeButton);
+  plan.Wait(SLIDE);
+  auto* theme = twin->ui().GetUIView<app::UITheme>();
+  ASSERT_NE(theme, nullptr);
+  plan.Shot(root_ / "theme.png");
+  plan.Tap(theme->backdropButton);
+  plan.Wait(SLIDE);
+  app::UIPicker* backdrops = Picker(*twin, app::ViewNames::UIBackdrop);
+  ASSERT_NE(backdrops, nullptr);
+  plan.Shot(root_ / "backdrops.png");
+  const std::string stored = app::SettingManager::Instance().GetBackdropId();
+  const auto& list = app::SettingManager::Instance().GetBackdropList();
+  const std::string other = list.back() == stored ? list.front() : list.back();
+  plan.Tap(backdrops->Item(other)->selectedButton);
+  plan.Tap(CloseButtonOf(*backdrops));
+  plan.Wait(SLIDE);
+  plan.Tap(theme->frontStyleButton);
+  plan.Wait(SLIDE);
+  app::UIPicker* faces = Picker(*twin, app::ViewNames::UICardFrontStyle);
+  ASSERT_NE(faces, nullptr);
+  plan.Shot(root_ / "faces.png");
+  plan.Tap(faces->Item("3")->selectedButton);
+  plan.Tap(CloseButtonOf(*faces));
+  plan.Wait(SLIDE);
+  plan.Tap(CloseButtonOf(*theme));
+  plan.Wait(SLIDE);
+  plan.Shot(after);
+  ASSERT_EQ(app::SettingManager::Instance().GetCardFrontStyleId(), 3) << "the twin missed a picker";
+  twin.reset();
+
+  const fs::path data = Dir("data");
+  const RunResult run = Play(plan, data);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const engine::Prefs stored2 = Stored(data);
+  EXPECT_EQ(stored2.GetString("Setting_Backdrop"), other);
+  EXPECT_EQ(stored2.GetInt("Setting_CardFrontStyle", -1), 3);
+  const auto feltBefore = Pixel(before, int(felt.x), int(felt.y)), feltAfter = Pixel(after, int(felt.x), int(felt.y));
+  ASSERT_TRUE(feltBefore && feltAfter);
+  EXPECT_GT(Difference(*feltBefore, *feltAfter), 30) << "the table kept its backdrop";
+  int changed = 0, sampled = 0;  // over the face of a top card
+  for (float y = face.yMin() + 8.f; y < face.yMax() - 8.f; y += 8.f) {
+    for (float x = face.xMin() + 8.f; x < face.xMax() - 8.f; x += 8.f) {
+      const engine::Vec2 p = GameHarness::ToWindow({x, y});
+      const auto a = Pixel(before, int(p.x), int(p.y)), b = Pixel(after, int(p.x), int(p.y));
+      ASSERT_TRUE(a && b);
+      changed += Difference(*a, *b) > 25;
+      ++sampled;
+    }
+  }
+  EXPECT_GT(changed * 2, sampled) << "the card faces kept their style";
+}
+
+TEST_F(ScreensE2eTest, LanguagePickerSwitchesEveryVisibleText) {
+  auto twin = Twin({});
+  Plan plan(*twin);
+  plan.Tap(twin->ui().GetUIView<app::UIHome>()->settingBtn);
+  plan.Wait(SLIDE);
+  auto* homeOption = twin->ui().GetUIView<app::UIHomeOption>();
+  ASSERT_NE(homeOption, nullptr);
+  plan.Tap(homeOption->languageButton);
+  plan.Wait(SLIDE);
+  app::UIPicker* languages = Picker(*twin, app::ViewNames::UILanguages);
+  ASSERT_NE(languages, nullptr);
+  plan.Shot(root_ / "languages.png");
+  plan.Tap(languages->Item("German")->selectedButton);
+  plan.Tap(CloseButtonOf(*languages));
+  plan.Wait(SLIDE);
+  plan.Shot(root_ / "german.png");
+  ASSERT_EQ(app::I18NManager::Instance().GetLanguage(), "German");
+  // every text on screen that shows a key now shows its German text
+  int checked = 0;
+  std::vector<app::LocalizedText*> labels;
+  for (const auto& root : twin->scene().roots()) {
+    for (app::LocalizedText* label : root->GetComponentsInChildren<app::LocalizedText>()) labels.push_back(label);
+  }
+  for (app::LocalizedText* label : labels) {
+    const auto* text = label->node().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), app::I18NManager::Instance().Localize(label->key())) << label->node().Path();
+    ++checked;
+  }
+  EXPECT_GT(checked, 10);
+  EXPECT_EQ(homeOption->languageText->text(), "Deutsch");
+  twin.reset();
+
+  const fs::path data = Dir("data");
+  const RunResult run = Play(plan, data);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Stored(data).GetString("Setting_Language"), "German");
+  EXPECT_TRUE(fs::exists(root_ / "german.png"));
+}
+
+}  // namespace
+}  // namespace e2e
