@@ -15,7 +15,7 @@
 
 namespace engine {
 
-struct TextStyle {
+struct TextRenderStyle {
   int pixelSize = Text::DEFAULT_FONT_SIZE;
   bool bold = false;
   bool italic = false;
@@ -53,13 +53,13 @@ class TextEngine {
   bool ok() const { return fonts_ && fonts_->ok(); }
   FontSet* fonts() { return fonts_.get(); }
 
-  std::vector<TextLine> Layout(const std::vector<TextRun>& runs, const TextStyle& style);
-  RenderedText Render(const std::vector<TextRun>& runs, const TextStyle& style);
+  std::vector<TextLine> Layout(const std::vector<TextRun>& runs, const TextRenderStyle& style);
+  RenderedText Render(const std::vector<TextRun>& runs, const TextRenderStyle& style);
   // The whole block's extent (style.maxHeight is not applied).
-  TextExtent Measure(const std::vector<TextRun>& runs, const TextStyle& style);
+  TextExtent Measure(const std::vector<TextRun>& runs, const TextRenderStyle& style);
   // The largest pixel size from style.pixelSize down to minPixelSize at which the text fits the
   // box; minPixelSize when none does.
-  int FitPixelSize(const std::vector<TextRun>& runs, TextStyle style, int boxWidth, int boxHeight, int minPixelSize);
+  int FitPixelSize(const std::vector<TextRun>& runs, TextRenderStyle style, int boxWidth, int boxHeight, int minPixelSize);
   // Pictures made so far (caches are checked against it).
   uint64_t renderCount() const { return renders_; }
 
