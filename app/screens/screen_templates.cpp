@@ -1,5 +1,6 @@
 #include "app/screens/screen_templates.h"
 
+#include "app/screens/ui_daily.h"
 #include "app/screens/ui_developer.h"
 #include "app/screens/ui_game_complete.h"
 #include "app/screens/ui_home.h"
@@ -28,6 +29,7 @@ void RegisterScreenTemplates() {
   RegisterUIDeveloperTemplate();
   RegisterUIThemeTemplate();
   RegisterPickerTemplates();
+  RegisterUIDailyTemplates();
 }
 
 }  // namespace app

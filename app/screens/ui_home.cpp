@@ -7,6 +7,7 @@
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/ui_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
@@ -109,11 +110,11 @@ MainButtons MakeMainButtons(engine::Node& parent, const Place& place, engine::Te
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   const Place cell = Place::Center(MAIN_BUTTON_SIZE);
   MainButtons b;
-  b.resume = MakeButton(*column, "ContinueButton", cell, MainButton(ButtonStyle::Primary("game.continue"), "icon_play"));
-  b.start = MakeButton(*column, "StartButton", cell, MainButton(ButtonStyle::Secondary("game.newGame"), "icon_newgame"));
+  b.resume = ShrinkLabelToFit(MakeButton(*column, "ContinueButton", cell, MainButton(ButtonStyle::Primary("game.continue"), "icon_play")));
+  b.start = ShrinkLabelToFit(MakeButton(*column, "StartButton", cell, MainButton(ButtonStyle::Secondary("game.newGame"), "icon_newgame")));
   ButtonStyle daily = MainButton(ButtonStyle::Primary("game.daily"), "icon_daily");
   daily.sprite = UISprite("button_orange");
-  b.daily = MakeButton(*column, "DailyButton", cell, daily);
+  b.daily = ShrinkLabelToFit(MakeButton(*column, "DailyButton", cell, daily));
   return b;
 }
 

@@ -180,8 +180,8 @@ void BuildStatistics(engine::Node& root) {
   layout->childAlignment = engine::TextAnchor::UpperCenter;
   view->gridTrans = grid;
   view->gridLayout = layout;
-  view->resetButton = MakeButton(body, "ResetButton", Place::At(Anchor::Bottom, RESET_SIZE),
-                                 ButtonStyle::Warning("statistice.reset"));
+  view->resetButton = ShrinkLabelToFit(
+      MakeButton(body, "ResetButton", Place::At(Anchor::Bottom, RESET_SIZE), ButtonStyle::Warning("statistice.reset")));
 }
 
 }  // namespace

@@ -105,7 +105,12 @@ Column MakeColumn(engine::Node& body, std::string name, int i, std::string_view 
   image->raycastTarget = false;
   ButtonStyle style = ButtonStyle::Secondary(labelKey).Sized(BUTTON_FONT);
   engine::Button* button = MakeButton(*column, "Button", Place::BottomStrip(BUTTON_HEIGHT), style);
-  if (engine::Node* label = button->node().FindChild("Label")) ShrinkToFit(*label->GetComponent<engine::Text>());
+  if (engine::Node* label = button->node().FindChild("Label")) {
+    // two lines where the name is long in a language
+    auto* text = label->GetComponent<engine::Text>();
+    text->SetHorizontalOverflow(engine::Text::HorizontalWrap::Wrap);
+    ShrinkToFit(*text);
+  }
   return {image, button};
 }
 

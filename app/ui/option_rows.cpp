@@ -76,8 +76,7 @@ engine::Button* MakeOptionRowButton(engine::Node& body, const OptionRowGrid& gri
   style.label = OptionRowLabel();
   engine::Button* b = MakeButton(body, std::move(name), Place::Center({grid.rowHeight, grid.rowHeight}), style);
   grid.PlaceRow(b->node(), slot);
-  if (engine::Node* label = b->node().FindChild("Label")) ShrinkToFit(*label->GetComponent<engine::Text>());
-  return b;
+  return ShrinkLabelToFit(b);
 }
 
 engine::Toggle* MakeOptionSwitch(engine::Node& row) {

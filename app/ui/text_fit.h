@@ -1,6 +1,7 @@
 #pragma once
 // Labels whose translations vary a lot in length shrink to their box instead of spilling out.
 namespace engine {
+class Button;
 class Text;
 }
 
@@ -11,5 +12,7 @@ inline constexpr float SHRINK_MIN_SCALE = 0.6f;
 
 // The text may be drawn as small as SHRINK_MIN_SCALE of its size when it would not fit.
 void ShrinkToFit(engine::Text& text);
+// The same for a button's "Label"; the button is handed back.
+engine::Button* ShrinkLabelToFit(engine::Button* button);
 
 }  // namespace app

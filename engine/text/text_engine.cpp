@@ -93,7 +93,7 @@ TextExtent TextEngine::Measure(const std::vector<TextRun>& runs, const TextRende
       if (word.empty()) return;
       const std::u32string cps = DecodeUtf8(word);
       const bool breakable = std::any_of(cps.begin(), cps.end(), [](char32_t c) { return IsCjkBreakable(c); });
-      if (!breakable && LayoutLines({TextRun{word, Color::White()}}, measure, 0).front().width > style.wrapWidth) {
+      if (!breakable && LayoutLines({TextRun{word, Color::White()}}, measure, style.wrapWidth).size() > 1) {
         out.splitWord = true;
       }
       word.clear();

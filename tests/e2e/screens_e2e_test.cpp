@@ -7,7 +7,15 @@
 #include "app/screens/ui_home.h"
 #include "app/screens/ui_menu.h"
 #include "app/screens/ui_home_option.h"
+#include "app/screens/ui_daily.h"
+#include "app/screens/ui_daily_parts.h"
+#include "app/screens/ui_game_complete.h"
 #include "app/screens/ui_option.h"
+#include "app/screens/ui_pause.h"
+#include "app/screens/ui_start_game_box.h"
+#include "app/screens/ui_statistics.h"
+#include "app/screens/ui_top.h"
+#include "core/save/game_save_data.h"
 #include "app/screens/ui_theme.h"
 #include "app/screens/view_names.h"
 #include "app/ui/localized_text.h"
@@ -210,6 +218,139 @@ TEST_F(ScreensE2eTest, LanguagePickerSwitchesEveryVisibleText) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Stored(data).GetString("Setting_Language"), "German");
   EXPECT_TRUE(fs::exists(root_ / "german.png"));
+}
+
+TEST_F(ScreensE2eTest, ADailyGameStartedFromTheCalendarAndWonShowsItsAwardAndTheCrown) {
+  const fs::path data = Dir("data");
+  const engine::LocalDateTime today = engine::WallClock::Now();
+  {  // the first run: the calendar's Play deals today's game
+    auto twin = Twin({});
+    Plan plan(*twin);
+    plan.Tap(twin->ui().GetUIView<app::UIHome>()->dailyBtn);
+    plan.Wait(SLIDE);
+    auto* calendar = twin->ui().GetUIView<app::UIDaily>();
+    ASSERT_NE(calendar, nullptr);
+    plan.Shot(root_ / "calendar.png");
+    plan.Tap(calendar->playButton);
+    plan.Wait(SLIDE);
+    plan.WaitIdle();
+    ASSERT_EQ(twin->logic().GetGameType(), core::GameType::Daily);
+    twin.reset();
+    const RunResult run = Play(plan, data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Stored(data).GetInt(core::GameSaveData::KEY_TYPE, -1), int(core::GameType::Daily));
+  }
+  {  // the same game, one move before its win
+    GameHarness prepare(data);
+    prepare.Start();
+    prepare.Run(HOME_AT);
+    ASSERT_EQ(prepare.logic().GetGameType(), core::GameType::Daily);
+    prepare.ArrangeNearWin();
+  }
+  auto twin = Twin(data);
+  Plan plan(*twin);
+  const engine::Vec2 resume = Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
+  plan.Tap(twin->ui().GetUIView<app::UIHome>()->continueBtn);
+  plan.Wait(SLIDE);
+  const core::Card& ace = *twin->StackAt(1).GetTopCard();
+  const engine::Vec2 from = GameHarness::GrabPoint(ace), to = GameHarness::DropPoint(ace, twin->StackAt(0));
+  twin->Drag(from, to);
+  ASSERT_TRUE(twin->WaitIdle());
+  twin->Run(1.0);
+  auto* complete = twin->ui().GetUIView<app::UIGameComplete>();
+  ASSERT_TRUE(complete && complete->isShown);
+  ASSERT_TRUE(complete->dailyData.showCrownAnim);
+  const engine::Vec2 dailyComplete = Where(complete->dailyCompleteButton->node());
+  twin.reset();
+
+  Script script;
+  script.Tap(HOME_AT, resume);
+  script.Drag(HOME_AT + SLIDE + 0.1, from, to);
+  const double won = HOME_AT + SLIDE + 2.5;
+  script.Tap(won, dailyComplete);
+  const fs::path award = root_ / "award.png", crown = root_ / "crown.png";
+  script.Shot(won + 1.5, award);
+  script.Shot(won + 5.0, crown);
+  const RunResult run = Spider(data, script, won + 5.2);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(run.Said("DoShowUIDailyWinCrownAni DateTime = ")) << run.output;
+  const auto month = StoredJson(data, fmt::format("Player_Daily_Month_{0}_{1}", today.year, today.month));
+  EXPECT_GT(month[today.day - 1].get<int>(), 0);
+  EXPECT_EQ(Stored(data).GetInt("Player_Daily_TotoalCrown"), 1);
+  // the crown overlay darkens the screen while it shows; afterwards the calendar is back
+  const auto dim = Pixel(award, 20, 640), back = Pixel(crown, 20, 640);
+  ASSERT_TRUE(dim && back);
+  EXPECT_LT(int(dim->r) + dim->g + dim->b, int(back->r) + back->g + back->b);
+}
+
+TEST_F(ScreensE2eTest, StatisticsAfterAWinAndALossShowThem) {
+  const fs::path data = Dir("data");
+  {
+    GameHarness prepare(data);
+    prepare.Start();
+    prepare.Run(HOME_AT);
+    prepare.NewGame();
+    prepare.ArrangeNearWin();
+  }
+  auto twin = Twin(data);
+  Plan plan(*twin);
+  const engine::Vec2 resume = Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
+  plan.Tap(twin->ui().GetUIView<app::UIHome>()->continueBtn);
+  plan.Wait(SLIDE);
+  const core::Card& ace = *twin->StackAt(1).GetTopCard();
+  const engine::Vec2 from = GameHarness::GrabPoint(ace), to = GameHarness::DropPoint(ace, twin->StackAt(0));
+  twin->Drag(from, to);
+  ASSERT_TRUE(twin->WaitIdle());
+  twin->Run(1.0);
+  auto* complete = twin->ui().GetUIView<app::UIGameComplete>();
+  ASSERT_TRUE(complete && complete->isShown);
+  const engine::Vec2 next = Where(complete->newGameButton->node());
+  twin->Tap(next);  // a new game: played, then given up for another
+  ASSERT_TRUE(twin->WaitIdle());
+  twin->Run(1.0);
+  auto* top = twin->ui().GetUIView<app::UITop>();
+  const engine::Vec2 pause = Where(top->pauseBtn->node());
+  twin->Tap(pause);
+  twin->Run(SLIDE);
+  auto* box = twin->ui().GetUIView<app::UIPause>();
+  ASSERT_NE(box, nullptr);
+  const engine::Vec2 giveUp = Where(box->newGameButton->node());
+  twin->Tap(giveUp);
+  ASSERT_TRUE(twin->WaitIdle());
+  twin->Run(1.0);
+  const engine::Vec2 start = Where(twin->ui().GetUIView<app::UIMenu>()->startButton->node());
+  twin->Tap(start);
+  twin->Run(SLIDE);
+  const engine::Vec2 stats = Where(twin->ui().GetUIView<app::UIStartGameBox>()->statisticsButton->node());
+  twin->Tap(stats);
+  twin->Run(SLIDE);
+  auto* view = twin->ui().GetUIView<app::UIStatistics>();
+  ASSERT_TRUE(view && view->isShown);
+  auto* one = view->gridTrans->FindChild("1")->GetComponent<app::UIStatisticsItem>();
+  EXPECT_EQ(one->gameTimeText->text(), "2");
+  EXPECT_EQ(one->winText->text(), "1");
+  EXPECT_EQ(one->winRateText->text(), "50.00%");
+  EXPECT_EQ(one->bestScoreText->text(), "130");
+  twin.reset();
+
+  // the program is pressed the same way, with time for each step
+  Script script;
+  script.Tap(HOME_AT, resume);
+  double t = HOME_AT + SLIDE + 0.1;
+  script.Drag(t, from, to);
+  script.Tap(t += 3.0, next);
+  script.Tap(t += 5.0, pause);
+  script.Tap(t += 1.0, giveUp);
+  script.Tap(t += 5.0, start);
+  script.Tap(t += 1.0, stats);
+  const fs::path shot = root_ / "statistics.png";
+  script.Shot(t += 1.0, shot);
+  const RunResult run = Spider(data, script, t + 0.2);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(fs::exists(shot));
+  const auto stored = StoredJson(data, "Player_Statistics");
+  EXPECT_EQ(stored["1"]["gamePlayed"], 2);
+  EXPECT_EQ(stored["1"]["gameWin"], 1);
 }
 
 }  // namespace
