@@ -143,9 +143,13 @@ void UIMedalTipBox::Hide() {
 // ---- templates --------------------------------------------------------------------------------------
 namespace {
 
-constexpr float NUMBER_FONT = 30.f;
+constexpr int NUMBER_FONT = 30;
 constexpr engine::Vec2 CROWN_SIZE{46.f, 40.f};
-constexpr engine::Vec2 NEW_BADGE_SIZE{56.f, 24.f};
+constexpr engine::Vec2 NEW_STAR_SIZE{26.f, 26.f};
+constexpr float NEW_STAR_OVERHANG = 6.f;
+constexpr float NEW_LABEL_HEIGHT = 18.f;
+constexpr int NEW_FONT = 15;
+constexpr engine::Color NEW_COLOUR{0.86f, 0.16f, 0.18f, 1.f};
 constexpr float CELL_INSET = 2.f;
 constexpr engine::Vec2 OVERLAY_ART{260.f, 260.f};
 constexpr engine::Vec2 OVERLAY_TEXT{560.f, 80.f};
@@ -172,7 +176,7 @@ void BuildDayItem(engine::Node& root) {
   button->onClick.AddListener([item] { item->OnItemClick(); });
   item->uiBefore = Picture(*layout, "Before", Place::Inset(CELL_INSET), "day_cell");
   item->uiTodayIcon = Picture(*layout, "Selected", Place::Inset(CELL_INSET), "day_cell_selected");
-  TextStyle number = TextStyle::Body().Sized(int(NUMBER_FONT)).Colored(Screens::PANEL_TEXT);
+  TextStyle number = TextStyle::Body().Sized(NUMBER_FONT).Colored(Screens::PANEL_TEXT);
   number.style = engine::Text::FontStyle::Bold;
   number.wrap = false;
   item->uiNumber = MakeText(*layout, "Number", Place::Fill(), "", number);
@@ -180,8 +184,14 @@ void BuildDayItem(engine::Node& root) {
   engine::Node* crown = Picture(*layout, "Crown", Place::Center(CROWN_SIZE), "crown");
   crown->SetActive(false);
   item->uiIconCrown = crown;
-  engine::Node* badge = Picture(*layout, "New", Place::At(Anchor::TopRight, NEW_BADGE_SIZE), "day_new_badge");
-  engine::Text* label = MakeLabel(*badge, "Label", Place::Fill(), "daily.new", Screens::SmallLabelStyle().Sized(FontSize::SMALL - 8));
+  // the "new" mark: a star at the corner and the word along the bottom
+  engine::Node* badge = MakeNode(*layout, "New", Place::Fill());
+  Picture(*badge, "Star", Place::At(Anchor::TopRight, NEW_STAR_SIZE, {-NEW_STAR_OVERHANG, -NEW_STAR_OVERHANG}),
+          "day_new_badge");
+  TextStyle word = Screens::SmallLabelStyle().Sized(NEW_FONT).Colored(NEW_COLOUR);
+  word.style = engine::Text::FontStyle::Bold;
+  engine::Text* label = MakeLabel(*badge, "Label", Place::BottomStrip(NEW_LABEL_HEIGHT, CELL_INSET * 2.f, CELL_INSET * 2.f),
+                                  "daily.new", word);
   label->raycastTarget = false;
   ShrinkToFit(*label);
   badge->SetActive(false);
@@ -192,7 +202,7 @@ void BuildDayItem(engine::Node& root) {
 }
 
 engine::Node* MakeOverlay(engine::Node& parent, std::string name, std::string_view textKey) {
-  engine::Node* overlay = MakeImage(parent, std::move(name), Place::Fill(-Screens::OVERHANG), "", Palette::SCRIM);
+  engine::Node* overlay = MakeImage(parent, std::move(name), Place::Inset(-Screens::OVERHANG), "", Palette::SCRIM);
   engine::Node* art = MakeNode(*overlay, "Art", Place::Center(OVERLAY_ART));
   Picture(*art, "Rays", Place::Inset(-OVERLAY_ART.x * 0.3f), "award_rays");
   engine::Text* text = MakeLabel(*art, "Text", Place::Center(OVERLAY_TEXT, {0.f, -OVERLAY_TEXT_DROP}), textKey,

@@ -1,15 +1,12 @@
 #include "app/screens/ui_home_option.h"
 
 #include "app/audio/i18n_manager.h"
-#include "app/glue/game_services_mgr.h"
 #include "app/glue/notification_seam.h"
-#include "app/glue/utils_seam.h"
+#include "app/screens/option_buttons.h"
 #include "app/screens/screen_art.h"
-#include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/option_rows.h"
 #include "app/ui/text_fit.h"
-#include "app/ui/ui_manager.h"
 #include "app/ui/widgets_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -31,23 +28,11 @@ void UIHomeOption::Init() {
       NotificationSeam::SetNotificationsEnabled(on);
     });
   }
-  if (languageButton) {
-    languageButton->onClick.AddListener([] {
-      if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UILanguages);
-    });
-  }
-  if (quitGameButton) {
-    quitGameButton->onClick.AddListener([this] {
-      Hide();
-      UtilsSeam::SentToBack();
-    });
-  }
+  BindOptionButtons(*this, {languageButton, quitGameButton, leaderboardButton, achementButton});
   // the caption names the current language, also after the picker above changed it
   I18NManager::Instance().HandleLocalizationChanged([self = engine::Weak<UIHomeOption>(this)] {
     if (self) self->ShowLanguage();
   });
-  if (leaderboardButton) leaderboardButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowLeaderboards(); });
-  if (achementButton) achementButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowAchievements(); });
   // removeAdsButton: nothing to remove in this game
 }
 

@@ -3,11 +3,9 @@
 #include <string>
 
 #include "app/audio/i18n_manager.h"
-#include "app/glue/game_services_mgr.h"
 #include "app/glue/my_game_analytics.h"
 #include "app/glue/notification_seam.h"
-#include "app/glue/utils_seam.h"
-#include "app/screens/view_names.h"
+#include "app/screens/option_buttons.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/option_rows.h"
 #include "app/ui/toggle_group_extension.h"
@@ -74,20 +72,8 @@ void UIOption::AddListeners() {
       MyGameAnalytics::LogEvent(SETTING_ORIENTATION_EVENT, std::to_string(v));
     };
   }
-  if (languageButton) {
-    languageButton->onClick.AddListener([] {
-      if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UILanguages);
-    });
-  }
-  if (quitGameButton) {
-    quitGameButton->onClick.AddListener([this] {
-      Hide();
-      UtilsSeam::SentToBack();
-    });
-  }
+  BindOptionButtons(*this, {languageButton, quitGameButton, leaderboardButton, achementButton});
   // removeAdsButton: nothing to remove in this game
-  if (leaderboardButton) leaderboardButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowLeaderboards(); });
-  if (achementButton) achementButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowAchievements(); });
 }
 
 void UIOption::Refresh() {

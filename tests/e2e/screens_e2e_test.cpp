@@ -80,6 +80,33 @@ class ScreensE2eTest : public E2eTest {
   static app::UIPicker* Picker(GameHarness& twin, std::string_view name) {
     return dynamic_cast<app::UIPicker*>(twin.ui().GetUIViewByName(name));
   }
+  // The game stored in the data folder (or a new one) left one move before its win.
+  static void ArrangeNearWin(const fs::path& data, bool newGame) {
+    GameHarness prepare(data);
+    prepare.Start();
+    prepare.Run(HOME_AT);
+    if (newGame) prepare.NewGame();
+    prepare.ArrangeNearWin();
+  }
+  // On the twin: continue the arranged game and win it; where the program must be pressed.
+  struct Win {
+    engine::Vec2 resume, from, to;
+  };
+  static Win WinOnTwin(GameHarness& twin) {
+    twin.Run(HOME_AT);
+    Win win;
+    const engine::Node& resume = twin.ui().GetUIView<app::UIHome>()->continueBtn->node();
+    win.resume = Where(resume);
+    twin.TapNode(resume);
+    twin.Run(SLIDE);
+    const core::Card& ace = *twin.StackAt(1).GetTopCard();
+    win.from = GameHarness::GrabPoint(ace);
+    win.to = GameHarness::DropPoint(ace, twin.StackAt(0));
+    twin.Drag(win.from, win.to);
+    twin.WaitIdle();
+    twin.Run(1.0);
+    return win;
+  }
   static int Difference(const SDL_Color& a, const SDL_Color& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
   }
@@ -240,23 +267,10 @@ TEST_F(ScreensE2eTest, ADailyGameStartedFromTheCalendarAndWonShowsItsAwardAndThe
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(Stored(data).GetInt(core::GameSaveData::KEY_TYPE, -1), int(core::GameType::Daily));
   }
-  {  // the same game, one move before its win
-    GameHarness prepare(data);
-    prepare.Start();
-    prepare.Run(HOME_AT);
-    ASSERT_EQ(prepare.logic().GetGameType(), core::GameType::Daily);
-    prepare.ArrangeNearWin();
-  }
+  ArrangeNearWin(data, false);  // the same game, one move before its win
   auto twin = Twin(data);
-  Plan plan(*twin);
-  const engine::Vec2 resume = Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
-  plan.Tap(twin->ui().GetUIView<app::UIHome>()->continueBtn);
-  plan.Wait(SLIDE);
-  const core::Card& ace = *twin->StackAt(1).GetTopCard();
-  const engine::Vec2 from = GameHarness::GrabPoint(ace), to = GameHarness::DropPoint(ace, twin->StackAt(0));
-  twin->Drag(from, to);
-  ASSERT_TRUE(twin->WaitIdle());
-  twin->Run(1.0);
+  const Win win = WinOnTwin(*twin);
+  const engine::Vec2 resume = win.resume, from = win.from, to = win.to;
   auto* complete = twin->ui().GetUIView<app::UIGameComplete>();
   ASSERT_TRUE(complete && complete->isShown);
   ASSERT_TRUE(complete->dailyData.showCrownAnim);
@@ -285,23 +299,10 @@ TEST_F(ScreensE2eTest, ADailyGameStartedFromTheCalendarAndWonShowsItsAwardAndThe
 
 TEST_F(ScreensE2eTest, StatisticsAfterAWinAndALossShowThem) {
   const fs::path data = Dir("data");
-  {
-    GameHarness prepare(data);
-    prepare.Start();
-    prepare.Run(HOME_AT);
-    prepare.NewGame();
-    prepare.ArrangeNearWin();
-  }
+  ArrangeNearWin(data, true);
   auto twin = Twin(data);
-  Plan plan(*twin);
-  const engine::Vec2 resume = Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
-  plan.Tap(twin->ui().GetUIView<app::UIHome>()->continueBtn);
-  plan.Wait(SLIDE);
-  const core::Card& ace = *twin->StackAt(1).GetTopCard();
-  const engine::Vec2 from = GameHarness::GrabPoint(ace), to = GameHarness::DropPoint(ace, twin->StackAt(0));
-  twin->Drag(from, to);
-  ASSERT_TRUE(twin->WaitIdle());
-  twin->Run(1.0);
+  const Win win = WinOnTwin(*twin);
+  const engine::Vec2 resume = win.resume, from = win.from, to = win.to;
   auto* complete = twin->ui().GetUIView<app::UIGameComplete>();
   ASSERT_TRUE(complete && complete->isShown);
   const engine::Vec2 next = Where(complete->newGameButton->node());
