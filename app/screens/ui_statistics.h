@@ -42,7 +42,7 @@ class UIStatistics : public UIDialog {
   static constexpr std::string_view ITEM_TEMPLATE = "Prefabs/UIStatisticsItem";
   // one row per suit count: stacked in portrait, side by side in landscape
   static constexpr engine::Vec2 PORTRAIT_ROW{612.f, 232.f};
-  static constexpr engine::Vec2 LANDSCAPE_ROW{344.f, 460.f};
+  static constexpr engine::Vec2 LANDSCAPE_ROW{344.f, 430.f};
 
   engine::Weak<engine::Node> gridTrans;
   engine::Weak<engine::Button> resetButton;

@@ -114,6 +114,13 @@ TEST_F(DailyScreenTest, ThePreviousMonthIsAllPlayableAndGetsItsOwnSelection) {
   Tap(view->nextMonthButton);
   EXPECT_EQ(TextOf(view->monthTitleText), "May");
   EXPECT_EQ(Selected(*view), TODAY);
+
+  // May of another year: a whole month of the past, however its number matches today's
+  view->ShowMonthCalendar(2023, 5);
+  constexpr int MAY_2023_FIRST = 1;  // a Monday
+  EXPECT_TRUE(Cell(*view, MAY_2023_FIRST + 30).clickable);
+  EXPECT_FALSE(Shown(Cell(*view, MAY_2023_FIRST + 6).uiNewTipGo));
+  EXPECT_EQ(Selected(*view), MAY_2023_FIRST + 30);
 }
 
 TEST_F(DailyScreenTest, MedalMarksFollowTheSolvedDaysOfTheShownMonth) {
