@@ -179,6 +179,14 @@ bool GameManager::CanReplayGame() const {
 
 bool GameManager::IsAutoPlay() const { return gameController && gameController->IsUpdateGamePlay(); }
 
+void GameManager::ClearShownScore() {
+  if (ShareData::gameScore) ShareData::gameScore->Reset();
+}
+
+void GameManager::LeaveWonGame() {
+  if (ShareData::gameLogic) ShareData::gameLogic->SetGameState(core::GameState::UnStart);
+}
+
 bool GameManager::IsCardMoving() const {
   for (const core::Card* card : ShareData::cards) {
     if (card && !card->IsIdel()) return true;

@@ -5,6 +5,7 @@
 // when.
 #include <any>
 
+#include "app/flow/game_status.h"
 #include "app/flow/orientation.h"
 #include "core/play/game_state.h"
 #include "engine/routine/routine.h"
@@ -22,7 +23,7 @@ class LoadingScene;
 class OrientationLayout;
 struct UDGameScore;
 
-class GameManager : public engine::Behaviour {
+class GameManager : public engine::Behaviour, public GameStatus {
  public:
   static constexpr double KIT_START_DELAY = 2.0;
   static constexpr double DAY_LOGIN_DELAY = 5.0;
@@ -46,14 +47,16 @@ class GameManager : public engine::Behaviour {
 
   // ---- queries ------------------------------------------------------------------------------
   // A game is started or being played.
-  bool CanReplayGame() const;
+  bool CanReplayGame() const override;
   // The board deals or carries a run off.
-  bool IsAutoPlay() const;
+  bool IsAutoPlay() const override;
   // Some card is not at rest.
   bool IsCardMoving() const;
   // Closes the top view of the stack, else the start box; whether anything closed.
   bool CloseTopUI();
-  core::GameState GetGameState() const;
+  core::GameState GetGameState() const override;
+  void ClearShownScore() override;
+  void LeaveWonGame() override;
   // The kit's checks: no banner and no self-promotion in landscape.
   bool CanShowBanner() const { return !IsLandscape(); }
   bool CanShowSelfAd() const { return !IsLandscape(); }

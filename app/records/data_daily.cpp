@@ -1,6 +1,7 @@
 #include "app/records/data_daily.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include <fmt/format.h>
@@ -46,6 +47,18 @@ DataDaily::Month ReadMonth(const std::string& key, const std::string& text, bool
 }
 
 }  // namespace
+
+int DataDaily::DaysInMonth(int year, int month) {
+  const std::chrono::year_month_day_last last{std::chrono::year{year} / std::chrono::month{unsigned(month)} /
+                                              std::chrono::last};
+  return int(unsigned(last.day()));
+}
+
+int DataDaily::Weekday(int year, int month, int day) {
+  const std::chrono::year_month_day date{std::chrono::year{year}, std::chrono::month{unsigned(month)},
+                                         std::chrono::day{unsigned(day)}};
+  return int(std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding());
+}
 
 std::string DataDaily::MonthKey(int year, int month) {
   return fmt::format("{0}_{1}_{2}", PrefsKey::Player_Daily_Month, year, month);

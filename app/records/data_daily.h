@@ -18,6 +18,9 @@ class DataDaily {
 
   // "Player_Daily_Month_2024_5"
   static std::string MonthKey(int year, int month);
+  // calendar helpers: the days of a month, and the weekday of a date (0 = Sunday)
+  static int DaysInMonth(int year, int month);
+  static int Weekday(int year, int month, int day);
 
   // Reads the crown total and forgets the month the calendar showed.
   void Load();

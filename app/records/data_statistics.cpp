@@ -87,7 +87,7 @@ std::string SuitStatistics::WinRateText() const {
   if (gamePlayed == 0) return "0%";
   const float rate = float(gameWin) / float(gamePlayed) * PERCENT;
   std::ostringstream out;
-  out.imbue(std::locale());
+  out.imbue(std::locale::classic());  // the same text whatever the player's number format
   out << std::fixed << std::setprecision(WIN_RATE_DECIMALS) << rate << '%';
   return out.str();
 }

@@ -18,7 +18,7 @@ struct SuitStatistics {
   int bestTime = 0;  // seconds; 0 = none yet
   int totalScore = 0;
 
-  // "0%" before the first game, else the rate with two decimals in the current locale ("66.67%").
+  // "0%" before the first game, else the rate with two decimals and a "." ("66.67%").
   std::string WinRateText() const;
   bool operator==(const SuitStatistics&) const = default;
 };

@@ -1,7 +1,7 @@
 #include "app/screens/tip_box_view.h"
 
 #include "app/audio/sound_res.h"
-#include "app/flow/game_manager.h"
+#include "app/flow/game_status.h"
 #include "app/glue/game_ad_helper.h"
 #include "app/screens/click_trigger.h"
 #include "app/screens/screen_art.h"
@@ -50,7 +50,7 @@ void TipBoxView::Init() {
 }
 
 void TipBoxView::Refresh() {
-  const bool canReplay = GameManager::instance() && GameManager::instance()->CanReplayGame();
+  const bool canReplay = GameStatus::CanReplay();
   if (replayButton) replayButton->SetInteractable(canReplay);
 }
 

@@ -4,9 +4,13 @@
 
 namespace app {
 
+std::string DateText(const engine::LocalDateTime& date) {
+  return fmt::format("{}/{}/{} {:02d}:{:02d}:{:02d}", date.month, date.day, date.year, date.hour, date.minute,
+                     date.second);
+}
+
 std::string UDGameScore::ToString() const {
-  return fmt::format("UDGameScore : {} date : {}/{}/{} {:02d}:{:02d}:{:02d}", core::GameTypeName(type), date.month,
-                     date.day, date.year, date.hour, date.minute, date.second);
+  return fmt::format("UDGameScore : {} date : {}", core::GameTypeName(type), DateText(date));
 }
 
 }  // namespace app

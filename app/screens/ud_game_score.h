@@ -22,6 +22,9 @@ struct UDGameScore {
   std::string ToString() const;
 };
 
+// "5/7/2024 00:00:00": a date's text in log lines.
+std::string DateText(const engine::LocalDateTime& date);
+
 // The daily calendar's award record, built by the game-complete dialog after a daily win.
 struct UDDaily {
   static constexpr int NO_MEDAL = -1;

@@ -1,9 +1,9 @@
 #include "app/screens/ui_game_complete.h"
 
-#include <chrono>
 #include <string>
 
 #include "app/audio/sound_res.h"
+#include "app/flow/game_status.h"
 #include "app/glue/game_ad_helper.h"
 #include "app/glue/rate_seam.h"
 #include "app/records/player_manager.h"
@@ -12,12 +12,10 @@
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
 #include "app/audio/sound_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
-#include "core/play/game_logic.h"
-#include "core/play/game_score.h"
-#include "core/table/share_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/tween/tween.h"
@@ -30,12 +28,6 @@ namespace {
 
 constexpr float POP_FROM = 0.75f;
 constexpr double POP_TIME = 0.35;
-
-int DaysInMonth(int y, int m) {
-  const std::chrono::year_month_day_last last{std::chrono::year{y} / std::chrono::month{unsigned(m)} /
-                                              std::chrono::last};
-  return int(unsigned(last.day()));
-}
 
 void SetNumber(const engine::Weak<engine::Text>& text, int value) {
   if (text) text->SetText(std::to_string(value));
@@ -89,7 +81,7 @@ UDDaily UIGameComplete::CheckDailyMedal(DataDaily& daily, const engine::LocalDat
   award.date.day = date.day;
   if (daily.Solved(date.year, date.month, date.day)) return award;
   const int count = daily.GetCompleteCount(date.year, date.month);
-  const int days = DaysInMonth(date.year, date.month);
+  const int days = DataDaily::DaysInMonth(date.year, date.month);
   if (count == FIRST_MEDAL_COUNT) {
     award.showMedalIndex = FIRST_MEDAL;
   } else if (count == SECOND_MEDAL_COUNT) {
@@ -116,23 +108,24 @@ void UIGameComplete::OnNewGameClick() {
 }
 
 void UIGameComplete::StartNewGame(bool withInterstitial) {
-  if (core::ShareData::gameLogic) core::ShareData::gameLogic->SetGameState(core::GameState::UnStart);
-  if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
+  if (GameStatus* status = GameStatus::Current()) {
+    status->LeaveWonGame();
+    status->ClearShownScore();
+  }
   if (withInterstitial) GameAdHelper::ShowInterstitial();
   core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_NewGame);
 }
 
 void UIGameComplete::OnDailyCompleteClick() {
   const UDGameScore* result = Result();
-  if (result && result->type == core::GameType::Daily && core::ShareData::gameLogic) {
-    core::ShareData::gameLogic->SetGameState(core::GameState::UnStart);
-  }
+  GameStatus* status = GameStatus::Current();
+  if (result && result->type == core::GameType::Daily && status) status->LeaveWonGame();
   if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UIDaily, dailyData);
   Hide();
 }
 
 void UIGameComplete::Hide() {
-  if (core::ShareData::gameScore) core::ShareData::gameScore->Reset();
+  if (GameStatus* status = GameStatus::Current()) status->ClearShownScore();
   UIView::Hide();
 }
 
@@ -208,8 +201,8 @@ void BuildGameComplete(engine::Node& root) {
   engine::Node* normal = MakeNode(*panel, "NormalButtons", buttons);
   SetPlaces(*normal, buttons, landscapeButtons);
   view->nomalBtns = normal;
-  view->newGameButton =
-      MakeButton(*normal, "NewGameButton", Place::Fill(), BigButton(ButtonStyle::Primary("game.newGame"), "icon_newgame"));
+  view->newGameButton = ShrinkLabelToFit(
+      MakeButton(*normal, "NewGameButton", Place::Fill(), BigButton(ButtonStyle::Primary("game.newGame"), "icon_newgame")));
   view->removeAdsButton = MakeButton(*normal, "RemoveAdsButton", Place::At(Anchor::Right, {96.f, 96.f}, {-110.f, 0.f}),
                                      ButtonStyle::Round("icon_remove_ads", "white"));
   view->removeAdsButton->node().SetActive(false);
@@ -219,7 +212,7 @@ void BuildGameComplete(engine::Node& root) {
   view->dailyBtns = daily;
   ButtonStyle dailySpec = BigButton(ButtonStyle::Primary("game.daily"), "icon_daily");
   dailySpec.sprite = UISprite("button_orange");
-  view->dailyCompleteButton = MakeButton(*daily, "DailyCompleteButton", Place::Fill(), dailySpec);
+  view->dailyCompleteButton = ShrinkLabelToFit(MakeButton(*daily, "DailyCompleteButton", Place::Fill(), dailySpec));
   daily->SetActive(false);
 }
 

@@ -1,12 +1,13 @@
 #include "app/screens/ui_home.h"
 
-#include "app/flow/game_manager.h"
+#include "app/flow/game_status.h"
 #include "app/glue/game_ad_helper.h"
 #include "app/glue/game_services_mgr.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/ui_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
@@ -41,7 +42,7 @@ void UIHome::Init() {
 }
 
 void UIHome::Refresh() {
-  const bool canContinue = GameManager::instance() && GameManager::instance()->CanReplayGame();
+  const bool canContinue = GameStatus::CanReplay();
   for (auto& b : {continueBtn, continueBtn_horizontal}) {
     if (b) b->node().SetActive(canContinue);
   }
@@ -109,11 +110,11 @@ MainButtons MakeMainButtons(engine::Node& parent, const Place& place, engine::Te
   layout->childForceExpandWidth = layout->childForceExpandHeight = false;
   const Place cell = Place::Center(MAIN_BUTTON_SIZE);
   MainButtons b;
-  b.resume = MakeButton(*column, "ContinueButton", cell, MainButton(ButtonStyle::Primary("game.continue"), "icon_play"));
-  b.start = MakeButton(*column, "StartButton", cell, MainButton(ButtonStyle::Secondary("game.newGame"), "icon_newgame"));
+  b.resume = ShrinkLabelToFit(MakeButton(*column, "ContinueButton", cell, MainButton(ButtonStyle::Primary("game.continue"), "icon_play")));
+  b.start = ShrinkLabelToFit(MakeButton(*column, "StartButton", cell, MainButton(ButtonStyle::Secondary("game.newGame"), "icon_newgame")));
   ButtonStyle daily = MainButton(ButtonStyle::Primary("game.daily"), "icon_daily");
   daily.sprite = UISprite("button_orange");
-  b.daily = MakeButton(*column, "DailyButton", cell, daily);
+  b.daily = ShrinkLabelToFit(MakeButton(*column, "DailyButton", cell, daily));
   return b;
 }
 

@@ -1,13 +1,12 @@
 #include "app/screens/ui_home_option.h"
 
 #include "app/audio/i18n_manager.h"
-#include "app/glue/game_services_mgr.h"
 #include "app/glue/notification_seam.h"
-#include "app/glue/utils_seam.h"
+#include "app/screens/option_buttons.h"
 #include "app/screens/screen_art.h"
-#include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
-#include "app/ui/ui_manager.h"
+#include "app/ui/option_rows.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -29,19 +28,11 @@ void UIHomeOption::Init() {
       NotificationSeam::SetNotificationsEnabled(on);
     });
   }
-  if (languageButton) {
-    languageButton->onClick.AddListener([] {
-      if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UILanguages);
-    });
-  }
-  if (quitGameButton) {
-    quitGameButton->onClick.AddListener([this] {
-      Hide();
-      UtilsSeam::SentToBack();
-    });
-  }
-  if (leaderboardButton) leaderboardButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowLeaderboards(); });
-  if (achementButton) achementButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowAchievements(); });
+  BindOptionButtons(*this, {languageButton, quitGameButton, leaderboardButton, achementButton});
+  // the caption names the current language, also after the picker above changed it
+  I18NManager::Instance().HandleLocalizationChanged([self = engine::Weak<UIHomeOption>(this)] {
+    if (self) self->ShowLanguage();
+  });
   // removeAdsButton: nothing to remove in this game
 }
 
@@ -50,10 +41,13 @@ void UIHomeOption::Refresh() {
   const SettingManager& settings = SettingManager::Instance();
   if (notificationToggle) notificationToggle->SetIsOn(settings.GetNotificationOn());
   if (soundToggle) soundToggle->SetIsOn(settings.GetSound());
-  if (languageText) {
-    const I18NManager& i18n = I18NManager::Instance();
-    languageText->SetText(i18n.GetSuportLanguageDesc(i18n.GetLanguage()));
-  }
+  ShowLanguage();
+}
+
+void UIHomeOption::ShowLanguage() {
+  if (!languageText) return;
+  const I18NManager& i18n = I18NManager::Instance();
+  languageText->SetText(i18n.GetSuportLanguageDesc(i18n.GetLanguage()));
 }
 
 // ---- template -------------------------------------------------------------------------------------
@@ -61,65 +55,9 @@ namespace {
 
 constexpr engine::Vec2 PORTRAIT_SIZE{640.f, 860.f};
 constexpr engine::Vec2 LANDSCAPE_SIZE{1040.f, 530.f};
-constexpr float ROW_HEIGHT = 100.f;
-constexpr float ROW_GAP = 16.f;
-constexpr float COLUMN_GAP = 28.f;
 constexpr int ROWS_PER_LANDSCAPE_COLUMN = 3;
 constexpr float BODY_PADDING = 28.f;
-constexpr float ICON_SIZE = 58.f;
-constexpr float ICON_INSET = 24.f;
-constexpr float LABEL_INSET = 94.f;
-constexpr engine::Vec2 SWITCH_SIZE{120.f, 64.f};
 constexpr engine::Vec2 LANGUAGE_BUTTON_SIZE{170.f, 70.f};
-constexpr float CONTROL_INSET = 18.f;
-
-// Row i: stacked in portrait; two columns in landscape.
-void PlaceRow(engine::Node& row, int i) {
-  const float portraitWidth = PORTRAIT_SIZE.x - 2.f * BODY_PADDING;
-  const float landscapeWidth = (LANDSCAPE_SIZE.x - 2.f * BODY_PADDING - COLUMN_GAP) * 0.5f;
-  const float step = ROW_HEIGHT + ROW_GAP;
-  const Place portrait = Place::At(Anchor::Top, {portraitWidth, ROW_HEIGHT}, {0.f, step * float(i)});
-  const int column = i / ROWS_PER_LANDSCAPE_COLUMN;
-  const int line = i % ROWS_PER_LANDSCAPE_COLUMN;
-  const float x = (landscapeWidth + COLUMN_GAP) * (float(column) - 0.5f);
-  Place landscape = Place::At(Anchor::Top, {landscapeWidth, ROW_HEIGHT}, {0.f, step * float(line)});
-  landscape.position.x = x;
-  SetPlaces(row, portrait, landscape);
-}
-
-TextStyle RowLabel() { return TextStyle::Body().Aligned(engine::TextAnchor::MiddleLeft).Colored(Screens::PANEL_TEXT); }
-
-// A row with an icon, its label and room at the right for a control `controlWidth` wide.
-engine::Node* MakeRow(engine::Node& body, std::string name, int index, std::string_view icon, std::string_view key,
-                      float controlWidth) {
-  engine::Node* row = MakeImage(body, std::move(name), Place::Center({ROW_HEIGHT, ROW_HEIGHT}), UISprite("panel_row"));
-  PlaceRow(*row, index);
-  MakeImage(*row, "Icon", Place::At(Anchor::Left, {ICON_SIZE, ICON_SIZE}, {ICON_INSET, 0.f}), UISprite(icon),
-            Palette::ICON_DARK)
-      ->GetComponent<engine::Image>()->raycastTarget = false;
-  MakeLabel(*row, "Label", Place::Fill(LABEL_INSET, controlWidth + CONTROL_INSET * 2.f, 0.f, 0.f), key, RowLabel());
-  return row;
-}
-
-engine::Button* MakeRowButton(engine::Node& body, std::string name, int index, std::string_view icon,
-                              std::string_view key) {
-  ButtonStyle style;
-  style.sprite = UISprite("panel_row");
-  style.icon = UISprite(icon);
-  style.iconColor = Palette::ICON_DARK;
-  style.iconSize = ICON_SIZE;
-  style.labelKey = key;
-  style.label = RowLabel();
-  engine::Button* b = MakeButton(body, std::move(name), Place::Center({ROW_HEIGHT, ROW_HEIGHT}), style);
-  PlaceRow(b->node(), index);
-  return b;
-}
-
-engine::Toggle* MakeSwitch(engine::Node& row) {
-  ToggleStyle style;
-  style.look = ToggleLook::Switch;
-  return MakeToggle(row, "Toggle", Place::At(Anchor::Right, SWITCH_SIZE, {CONTROL_INSET, 0.f}), style);
-}
 
 void BuildHomeOption(engine::Node& root) {
   DialogStyle style;
@@ -130,27 +68,36 @@ void BuildHomeOption(engine::Node& root) {
   DialogParts parts = MakeDialog(root, style);
   auto* view = root.AddComponent<UIHomeOption>();
   engine::Node& body = *parts.body;
+  const OptionRowGrid grid =
+      OptionRowGrid::ForDialog(PORTRAIT_SIZE, LANDSCAPE_SIZE, BODY_PADDING, ROWS_PER_LANDSCAPE_COLUMN);
 
-  view->soundToggle = MakeSwitch(*MakeRow(body, "SoundRow", 0, "icon_sound_on", "option.sound", SWITCH_SIZE.x));
-  view->notificationToggle = MakeSwitch(*MakeRow(body, "NotificationRow", 1, "icon_notification", "option.notification",
-                                                    SWITCH_SIZE.x));
+  view->soundToggle = MakeOptionSwitch(
+      *MakeOptionRow(body, grid, "SoundRow", 0, "icon_sound_on", "option.sound", OPTION_SWITCH_SIZE.x));
+  view->notificationToggle = MakeOptionSwitch(*MakeOptionRow(body, grid, "NotificationRow", 1, "icon_notification",
+                                                             "option.notification", OPTION_SWITCH_SIZE.x));
 
-  engine::Node* language = MakeRow(body, "LanguageRow", 2, "icon_language", "option.language", LANGUAGE_BUTTON_SIZE.x);
+  engine::Node* language =
+      MakeOptionRow(body, grid, "LanguageRow", 2, "icon_language", "option.language", LANGUAGE_BUTTON_SIZE.x);
   ButtonStyle langSpec = ButtonStyle::Secondary("");
   langSpec.text = " ";
   langSpec.label = langSpec.label.Sized(FontSize::BODY - 2);
   engine::Button* langButton =
-      MakeButton(*language, "LanguageButton", Place::At(Anchor::Right, LANGUAGE_BUTTON_SIZE, {CONTROL_INSET, 0.f}),
-                 langSpec);
+      MakeButton(*language, "LanguageButton",
+                 Place::At(Anchor::Right, LANGUAGE_BUTTON_SIZE, {OPTION_CONTROL_INSET, 0.f}), langSpec);
   view->languageButton = langButton;
-  if (engine::Node* label = langButton->node().FindChild("Label")) view->languageText = label->GetComponent<engine::Text>();
+  if (engine::Node* label = langButton->node().FindChild("Label")) {
+    view->languageText = label->GetComponent<engine::Text>();
+    ShrinkToFit(*view->languageText);
+  }
 
-  view->leaderboardButton = MakeRowButton(body, "LeaderboardButton", 3, "icon_leaderboard", "option.leaderboard");
-  view->achementButton = MakeRowButton(body, "AchievementButton", 4, "icon_achievement", "option.achievement");
-  view->removeAdsButton = MakeRowButton(body, "RemoveAdsButton", 5, "icon_remove_ads", "option.removeAds");
+  view->leaderboardButton =
+      MakeOptionRowButton(body, grid, "LeaderboardButton", 3, "icon_leaderboard", "option.leaderboard");
+  view->achementButton =
+      MakeOptionRowButton(body, grid, "AchievementButton", 4, "icon_achievement", "option.achievement");
+  view->removeAdsButton = MakeOptionRowButton(body, grid, "RemoveAdsButton", 5, "icon_remove_ads", "option.removeAds");
 
-  engine::Node* quitCell = MakeNode(body, "QuitGameCell", Place::Center({ROW_HEIGHT, ROW_HEIGHT}));
-  PlaceRow(*quitCell, 6);
+  engine::Node* quitCell = MakeNode(body, "QuitGameCell", Place::Center({grid.rowHeight, grid.rowHeight}));
+  grid.PlaceRow(*quitCell, 6);
   view->quitGameCell = quitCell;
   view->quitGameButton = MakeButton(*quitCell, "QuitGameButton", Place::Fill(),
                                     ButtonStyle::Warning("option.quitGame").WithIcon("icon_quit"));

@@ -30,6 +30,7 @@ class UIHomeOption : public UIDialog {
 
   void Init() override;
   void Refresh() override;
+  void ShowLanguage();
   UIMode GetUIMode() const override { return UIMode::None; }
 };
 

@@ -3,12 +3,13 @@
 #include <fmt/format.h>
 
 #include "app/audio/i18n_manager.h"
-#include "app/flow/game_manager.h"
+#include "app/flow/game_status.h"
 #include "app/screens/click_trigger.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/ui_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
@@ -26,7 +27,7 @@
 namespace app {
 namespace {
 
-bool BoardBusy() { return GameManager::instance() && GameManager::instance()->IsAutoPlay(); }
+bool BoardBusy() { return GameStatus::BoardBusy(); }
 
 void ShowView(std::string_view name) {
   if (UIManager* ui = UIManager::instance()) ui->Show(name);
@@ -93,7 +94,7 @@ void UIMenu::LoadLabels() {
 void UIMenu::Active() {
   UIView::Active();
   FindBackground();
-  if (GameManager* gm = GameManager::instance()) UpdateStartAnim(gm->GetGameState());
+  if (GameStatus* gm = GameStatus::Current()) UpdateStartAnim(gm->GetGameState());
 }
 
 void UIMenu::FindBackground() {
@@ -195,8 +196,9 @@ engine::Button* MakeMenuButton(engine::Node& row, std::string name, std::string_
   engine::Node* glyph = MakeImage(*n, "Icon", Place::Center({MENU_ICON_SIZE, MENU_ICON_SIZE}, {0.f, MENU_ICON_RISE}),
                                   UISprite(icon), Palette::TEXT_LIGHT);
   glyph->GetComponent<engine::Image>()->raycastTarget = false;
-  MakeLabel(*n, "Label", Place::At(Anchor::Bottom, {MENU_BUTTON_SIZE.x, MENU_LABEL_HEIGHT}, {0.f, MENU_LABEL_DROP}), key,
-            TextStyle::ButtonLabel().Sized(MENU_LABEL_FONT));
+  ShrinkToFit(*MakeLabel(*n, "Label",
+                         Place::At(Anchor::Bottom, {MENU_BUTTON_SIZE.x, MENU_LABEL_HEIGHT}, {0.f, MENU_LABEL_DROP}), key,
+                         TextStyle::ButtonLabel().Sized(MENU_LABEL_FONT)));
   auto* button = n->AddComponent<engine::Button>();
   button->targetGraphic = glyph->GetComponent<engine::Image>();
   if (iconNode) *iconNode = glyph;

@@ -5,6 +5,7 @@
 #include "core/play/game_controller.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -68,7 +69,7 @@ void BuildPause(engine::Node& root) {
   engine::Node* ribbon = MakeImage(*box, "Ribbon", Place::At(Anchor::Top, RIBBON_SIZE, {0.f, -RIBBON_RISE}),
                                    UISprite("ribbon_banner"));
   ribbon->GetComponent<engine::Image>()->raycastTarget = false;
-  MakeLabel(*ribbon, "Title", Place::Fill(90.f, 90.f, 8.f, 30.f), "pause.title", TextStyle::Title());
+  ShrinkToFit(*MakeLabel(*ribbon, "Title", Place::Fill(90.f, 90.f, 8.f, 30.f), "pause.title", TextStyle::Title()));
 
   ButtonStyle close;
   close.sprite = UISprite("button_close");

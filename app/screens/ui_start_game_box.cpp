@@ -3,6 +3,7 @@
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
 #include "core/res/res_manager.h"
 #include "engine/scene/node.h"
@@ -61,14 +62,16 @@ void BuildStartGameBox(engine::Node& root) {
   view->tipBogGrid = layout;
 
   const Place cell = Place::Center(CELL_SIZE);
-  view->newGameButton = MakeButton(*grid, "NewGameButton", cell, Cell(ButtonStyle::Primary("game.newGame"), "icon_newgame"));
-  view->replayButton = MakeButton(*grid, "ReplayButton", cell, Cell(ButtonStyle::Secondary("game.replay"), "icon_replay"));
+  view->newGameButton =
+      ShrinkLabelToFit(MakeButton(*grid, "NewGameButton", cell, Cell(ButtonStyle::Primary("game.newGame"), "icon_newgame")));
+  view->replayButton =
+      ShrinkLabelToFit(MakeButton(*grid, "ReplayButton", cell, Cell(ButtonStyle::Secondary("game.replay"), "icon_replay")));
   ButtonStyle daily = Cell(ButtonStyle::Primary("game.daily"), "icon_daily");
   daily.sprite = UISprite("button_orange");
-  view->dailyButton = MakeButton(*grid, "DailyButton", cell, daily);
+  view->dailyButton = ShrinkLabelToFit(MakeButton(*grid, "DailyButton", cell, daily));
   ButtonStyle stats = Cell(ButtonStyle::Primary("game.statistics"), "icon_statistics");
   stats.sprite = UISprite("button_gold");
-  view->statisticsButton = MakeButton(*grid, "StatisticsButton", cell, stats);
+  view->statisticsButton = ShrinkLabelToFit(MakeButton(*grid, "StatisticsButton", cell, stats));
 }
 
 }  // namespace

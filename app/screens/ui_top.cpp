@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/flow/game_manager.h"
+#include "app/flow/game_status.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
@@ -18,7 +18,7 @@
 namespace app {
 namespace {
 
-bool BoardBusy() { return GameManager::instance() && GameManager::instance()->IsAutoPlay(); }
+bool BoardBusy() { return GameStatus::BoardBusy(); }
 
 void ShowView(std::string_view name) {
   if (UIManager* ui = UIManager::instance()) ui->Show(name);

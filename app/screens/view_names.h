@@ -10,5 +10,8 @@ inline constexpr std::string_view UIStatistics = "UIStatistics";
 inline constexpr std::string_view UIOption = "UIOption";
 inline constexpr std::string_view UITheme = "UITheme";
 inline constexpr std::string_view UILanguages = "UILanguages";
+inline constexpr std::string_view UIBackdrop = "UIBackdrop";
+inline constexpr std::string_view UICardBackStyle = "UICardBackStyle";
+inline constexpr std::string_view UICardFrontStyle = "UICardFrontStyle";
 
 }  // namespace app::ViewNames

@@ -376,6 +376,11 @@ void Renderer::DrawText(const Text& text, const Frame& f) {
   key.wrapWidth = text.horizontalOverflow() == Text::HorizontalWrap::Wrap ? std::max(1, box.w) : 0;
   key.maxHeight = text.verticalOverflow() == Text::VerticalWrap::Truncate ? std::max(1, box.h) : 0;
   key.lineSpacing = text.lineSpacing();
+  if (text.minFontSize() > 0) {
+    key.minPixelSize = std::max(1, Round(float(text.minFontSize()) * std::fabs(f.scale.y)));
+    key.fitWidth = box.w;
+    key.fitHeight = box.h;
+  }
 
   TextEntry& entry = texts_[&text];
   if (entry.owner.Get() != &text || !(entry.key == key)) {
@@ -390,6 +395,7 @@ void Renderer::DrawText(const Text& text, const Frame& f) {
     style.alignment = text.alignment();
     style.wrapWidth = key.wrapWidth;
     style.maxHeight = key.maxHeight;
+    if (key.minPixelSize > 0) style.pixelSize = text_->FitPixelSize(runs, style, box.w, box.h, key.minPixelSize);
     RenderedText rendered = text_->Render(runs, style);
     entry.owner = &text;
     entry.key = std::move(key);

@@ -98,6 +98,9 @@ class Renderer {
     int wrapWidth = 0;
     int maxHeight = 0;
     float lineSpacing = 1.f;
+    int minPixelSize = 0;  // best fit: the box it must fit, else zeros
+    int fitWidth = 0;
+    int fitHeight = 0;
     bool operator==(const TextKey&) const = default;
   };
   // A graphic the walk found to draw, with its place and the clip it shows through.

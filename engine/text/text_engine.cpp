@@ -76,6 +76,50 @@ std::vector<TextLine> TextEngine::Layout(const std::vector<TextRun>& runs, const
   return LayoutLines(runs, measure, style.wrapWidth);
 }
 
+TextExtent TextEngine::Measure(const std::vector<TextRun>& runs, const TextRenderStyle& style) {
+  TextExtent out;
+  if (!ok() || style.pixelSize <= 0) return out;
+  FontMeasure measure(*fonts_, style);
+  const std::vector<TextLine> lines = LayoutLines(runs, measure, style.wrapWidth);
+  TTF_Font* primary = measure.Font(int(FontSet::Face::Primary));
+  if (lines.empty() || !primary) return out;
+  const int skip = std::max(1, int(std::lround(float(TTF_FontLineSkip(primary)) * std::max(0.f, style.lineSpacing))));
+  for (const TextLine& line : lines) out.width = std::max(out.width, line.width);
+  out.height = int(lines.size() - 1) * skip + TTF_FontHeight(primary);
+  if (style.wrapWidth > 0) {
+    // A word wider than the line is split between letters; ideographs may break anywhere.
+    std::string word;
+    auto check = [&] {
+      if (word.empty()) return;
+      const std::u32string cps = DecodeUtf8(word);
+      const bool breakable = std::any_of(cps.begin(), cps.end(), [](char32_t c) { return IsCjkBreakable(c); });
+      if (!breakable && LayoutLines({TextRun{word, Color::White()}}, measure, style.wrapWidth).size() > 1) {
+        out.splitWord = true;
+      }
+      word.clear();
+    };
+    for (const TextRun& run : runs) {
+      for (char c : run.text) {
+        if (c == ' ' || c == '\n') {
+          check();
+        } else {
+          word.push_back(c);
+        }
+      }
+    }
+    check();
+  }
+  return out;
+}
+
+int TextEngine::FitPixelSize(const std::vector<TextRun>& runs, TextRenderStyle style, int boxWidth, int boxHeight,
+                             int minPixelSize) {
+  for (; style.pixelSize > minPixelSize; --style.pixelSize) {
+    if (Measure(runs, style).FitsIn(boxWidth, boxHeight)) return style.pixelSize;
+  }
+  return std::max(1, std::min(style.pixelSize, minPixelSize));
+}
+
 RenderedText TextEngine::Render(const std::vector<TextRun>& runs, const TextRenderStyle& style) {
   RenderedText out;
   if (!ok() || style.pixelSize <= 0) return out;

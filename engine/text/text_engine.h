@@ -25,6 +25,15 @@ struct TextRenderStyle {
   int maxHeight = 0;  // pixels; lines below it are dropped (the first always stays); 0 = all
 };
 
+// How a laid-out text meets a box: the block's size, and whether a word had to be split
+// between its letters to fit the wrap width.
+struct TextExtent {
+  int width = 0;
+  int height = 0;
+  bool splitWord = false;
+  bool FitsIn(int boxWidth, int boxHeight) const { return !splitWord && width <= boxWidth && height <= boxHeight; }
+};
+
 struct RenderedText {
   SurfacePtr surface;  // null when there is nothing to draw
   int width = 0;
@@ -46,6 +55,11 @@ class TextEngine {
 
   std::vector<TextLine> Layout(const std::vector<TextRun>& runs, const TextRenderStyle& style);
   RenderedText Render(const std::vector<TextRun>& runs, const TextRenderStyle& style);
+  // The whole block's extent (style.maxHeight is not applied).
+  TextExtent Measure(const std::vector<TextRun>& runs, const TextRenderStyle& style);
+  // The largest pixel size from style.pixelSize down to minPixelSize at which the text fits the
+  // box; minPixelSize when none does.
+  int FitPixelSize(const std::vector<TextRun>& runs, TextRenderStyle style, int boxWidth, int boxHeight, int minPixelSize);
   // Pictures made so far (caches are checked against it).
   uint64_t renderCount() const { return renders_; }
 

@@ -81,6 +81,13 @@ void Text::SetFontSize(int size) {
   SetDirty();
 }
 
+void Text::SetMinFontSize(int size) {
+  if (size < 0) size = 0;
+  if (size == minFontSize_) return;
+  minFontSize_ = size;
+  SetDirty();
+}
+
 void Text::SetFontStyle(FontStyle s) {
   if (s == fontStyle_) return;
   fontStyle_ = s;

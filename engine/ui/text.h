@@ -51,6 +51,9 @@ class Text : public Graphic {
   void SetVerticalOverflow(VerticalWrap w);
   float lineSpacing() const { return lineSpacing_; }
   void SetLineSpacing(float s);
+  // Best fit: a text too big for its box is drawn smaller, down to this size (0: never).
+  int minFontSize() const { return minFontSize_; }
+  void SetMinFontSize(int size);
 
  private:
   std::string text_;
@@ -61,6 +64,7 @@ class Text : public Graphic {
   HorizontalWrap hWrap_ = HorizontalWrap::Wrap;
   VerticalWrap vWrap_ = VerticalWrap::Truncate;
   float lineSpacing_ = 1.f;
+  int minFontSize_ = 0;
 };
 
 }  // namespace engine

@@ -267,6 +267,7 @@ TEST_F(ScreensTest, DailyMedalRuleGivesTheTenthTwentiethAndLastDayAMedalAndOther
     EXPECT_EQ(award.date.day, 30);
     EXPECT_EQ(award.date.hour, 0);
     EXPECT_EQ(daily.GetScore(year, 6, 30), 321);
+    EXPECT_EQ(daily.totalCrown(), c.solvedBefore + 1);  // one crown a day, the medal days too
   }
 }
 
@@ -278,6 +279,7 @@ TEST_F(ScreensTest, DailyMedalRuleAwardsNothingForADaySolvedBefore) {
   EXPECT_FALSE(award.showCrownAnim);
   EXPECT_EQ(award.showMedalIndex, app::UDDaily::NO_MEDAL);
   EXPECT_EQ(daily.GetScore(2024, 6, 30), 500);
+  EXPECT_EQ(daily.totalCrown(), 1);
 }
 
 TEST_F(ScreensTest, CompleteDialogOfANormalGameLeadsToTheNextDeal) {

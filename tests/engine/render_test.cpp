@@ -267,6 +267,27 @@ TEST_F(RenderTest, TextIsDrawnInItsColourInsideItsBox) {
   EXPECT_EQ(outside, 0);
 }
 
+TEST_F(RenderTest, ABestFitTextShrinksIntoItsBoxAndNoFurther) {
+  auto inkRight = [&] {
+    int right = -1;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x)
+        if (At(x, y) != BLACK) right = std::max(right, x);
+    return right;
+  };
+  auto* text = Box("Label", 10, 20, 120, 60)->AddComponent<engine::Text>();
+  text->SetText("Einstellungen");
+  text->SetFontSize(40);
+  text->SetColor(Color(1, 1, 1));
+  text->SetHorizontalOverflow(engine::Text::HorizontalWrap::Overflow);
+  Draw();
+  EXPECT_GT(inkRight(), 130);  // spills out
+  text->SetMinFontSize(12);
+  Draw();
+  EXPECT_LE(inkRight(), 130);
+  EXPECT_GT(inkRight(), 100);  // only as small as it must be
+}
+
 TEST_F(RenderTest, ClearPixelsLeaveNoDarkFringeWhenScaledUp) {
   // Clear pixels painted black, beside white ones: filtering must not pull the black in.
   rendertest::WritePng(assets.path(), "edge", 4, 4, [](int x, int) { return x < 2 ? WHITE : Rgba{0, 0, 0, 0}; });

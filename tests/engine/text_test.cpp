@@ -168,6 +168,30 @@ TEST_F(TextEngineTest, LinesAlignWrapAndTruncateToTheirBox) {
   EXPECT_NEAR(first, centred.width - 1 - last, 3);
 }
 
+TEST_F(TextEngineTest, FitFindsTheLargestSizeThatNeitherSpillsNorSplitsAWord) {
+  const std::vector<TextRun> word{{"Einstellungen", Color::White()}};
+  engine::TextRenderStyle style;
+  style.pixelSize = 30;
+  const int wide = text.Measure(word, style).width;
+  ASSERT_GT(wide, 100);
+  const int box = wide * 2 / 3;
+  const int fitted = text.FitPixelSize(word, style, box, 100, 10);
+  EXPECT_LT(fitted, 30);
+  EXPECT_GT(fitted, 10);
+  style.pixelSize = fitted;
+  EXPECT_LE(text.Measure(word, style).width, box);
+  style.pixelSize = fitted + 1;
+  EXPECT_GT(text.Measure(word, style).width, box);
+  EXPECT_EQ(text.FitPixelSize(word, style, 5, 100, 10), 10);  // nothing fits: the smallest allowed
+
+  // Wrapped, a long word broken between its letters does not count as fitting; ideographs may break.
+  style.pixelSize = 30;
+  style.wrapWidth = box;
+  EXPECT_TRUE(text.Measure(word, style).splitWord);
+  EXPECT_FALSE(text.Measure({{"設定設定設定設定設定設定", Color::White()}}, style).splitWord);
+  EXPECT_FALSE(text.Measure({{"Eins tellun gen", Color::White()}}, style).splitWord);
+}
+
 TEST_F(TextEngineTest, TaggedRunsKeepTheirColours) {
   engine::TextRenderStyle style;
   style.pixelSize = 30;
