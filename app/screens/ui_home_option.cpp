@@ -3,7 +3,6 @@
 #include "app/audio/i18n_manager.h"
 #include "app/glue/game_services_mgr.h"
 #include "app/glue/notification_seam.h"
-#include "app/glue/utils_seam.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "kit/util/utils.h"
 
 namespace app {
 
@@ -37,7 +37,7 @@ void UIHomeOption::Init() {
   if (quitGameButton) {
     quitGameButton->onClick.AddListener([this] {
       Hide();
-      UtilsSeam::SentToBack();
+      kit::Utils::SentToBack();
     });
   }
   if (leaderboardButton) leaderboardButton->onClick.AddListener([] { GameServicesMgr::Instance().ShowLeaderboards(); });

@@ -1,0 +1,5 @@
+#include "kit/analytics/event_define.h"
+
+namespace kit {
+std::string EventDefine::SdkErrorEventKey(int) { return {}; }
+}  // namespace kit
