@@ -2,7 +2,6 @@
 
 #include "app/audio/i18n_manager.h"
 #include "app/glue/game_services_mgr.h"
-#include "app/glue/notification_seam.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "kit/notifications/notification_manager.h"
 #include "kit/util/utils.h"
 
 namespace app {
@@ -26,7 +26,7 @@ void UIHomeOption::Init() {
   if (notificationToggle) {
     notificationToggle->onValueChanged.AddListener([](bool on) {
       SettingManager::Instance().SetNotificationOn(on);
-      NotificationSeam::SetNotificationsEnabled(on);
+      kit::NotificationManager::Instance().SetNotificationsEnabled(on);
     });
   }
   if (languageButton) {
