@@ -1,9 +1,13 @@
 #include "core/app_hooks.h"
 
 #include "core/levels/level_manager.h"
+#include "engine/core/singletons.h"
 #include "engine/screen/screen.h"
 
 namespace core {
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&ResetAppHooks);
+
 namespace {
 
 AppHooks Defaults() {

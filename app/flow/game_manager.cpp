@@ -10,6 +10,7 @@
 #include "app/flow/orientation_watcher.h"
 #include "app/glue/ad_logic_seam.h"
 #include "app/glue/core_hooks.h"
+#include "app/glue/kit_hooks.h"
 #include "app/glue/game_ad_helper.h"
 #include "app/glue/game_services_mgr.h"
 #include "app/glue/my_game_analytics.h"
@@ -74,6 +75,7 @@ void GameManager::Start() {
   SettingManager::Instance();
   if (auto* events = engine::EventSystem::Current()) events->SetMultiTouchEnabled(false);
   InstallCoreHooks();
+  InstallKitHooks();
   core::LevelManager& levels = core::LevelManager::Instance();
   levels.SetPlayTimeHook([] { return PlayerManager::Instance().PlayTime(); });
   // Level choices come from the run's random source, so a seeded run deals the same games.

@@ -1,8 +1,12 @@
 #include "app/flow/orientation_watcher.h"
 
+#include "engine/core/singletons.h"
+
 namespace app {
 
 engine::DeviceOrientation DeviceOrientationChange::orientation = engine::DeviceOrientation::Unknown;
+[[maybe_unused]] const bool joined =
+    engine::Singletons::JoinForRun([] { DeviceOrientationChange::orientation = engine::DeviceOrientation::Unknown; });
 
 void DeviceOrientationChange::Start() {
   isAlive = true;

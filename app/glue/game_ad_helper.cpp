@@ -1,6 +1,11 @@
 #include "app/glue/game_ad_helper.h"
 
+#include "engine/core/singletons.h"
+
 namespace app {
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&GameAdHelper::ResetForTests);
+
 namespace {
 
 struct AdGlueState {

@@ -20,15 +20,16 @@ inline constexpr engine::Color PANEL_TEXT{0.36f, 0.26f, 0.14f, 1.f};
 inline constexpr engine::Color VALUE_TEXT{0.18f, 0.42f, 0.22f, 1.f};
 
 inline TextStyle HeadlineStyle() {
-  return {FontSize::HEADLINE + 8, Palette::TEXT_LIGHT, engine::TextAnchor::MiddleCenter, engine::Text::FontStyle::Bold,
-          false};
+  return engine::TextStyle{FontSize::HEADLINE + 8, Palette::TEXT_LIGHT, engine::TextAnchor::MiddleCenter,
+                           engine::Text::FontStyle::Bold, false};
 }
 inline TextStyle CounterStyle() {
-  return {FontSize::BODY, Palette::TEXT_LIGHT, engine::TextAnchor::MiddleLeft, engine::Text::FontStyle::Bold, false};
+  return engine::TextStyle{FontSize::BODY, Palette::TEXT_LIGHT, engine::TextAnchor::MiddleLeft,
+                           engine::Text::FontStyle::Bold, false};
 }
 inline TextStyle SmallLabelStyle() {
-  return {FontSize::SMALL - 4, Palette::TEXT_LIGHT, engine::TextAnchor::MiddleCenter, engine::Text::FontStyle::Normal,
-          false};
+  return engine::TextStyle{FontSize::SMALL - 4, Palette::TEXT_LIGHT, engine::TextAnchor::MiddleCenter,
+                           engine::Text::FontStyle::Normal, false};
 }
 }  // namespace Screens
 

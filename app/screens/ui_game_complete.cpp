@@ -173,7 +173,7 @@ ButtonStyle BigButton(const ButtonStyle& style, std::string_view icon) {
 void BuildGameComplete(engine::Node& root) {
   root.StretchToParent();
   auto* view = root.AddComponent<UIGameComplete>();
-  MakeScrim(root);
+  MakeScrim(root, ScrimStyle());
 
   engine::Node* panel = MakeImage(root, "Panel", Place::Center(PORTRAIT_PANEL), UISprite("panel_dialog"));
   SetPlaces(*panel, Place::Center(PORTRAIT_PANEL), Place::Center(LANDSCAPE_PANEL));

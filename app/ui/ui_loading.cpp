@@ -15,7 +15,7 @@ constexpr float LABEL_BELOW = 130.f;
 void RegisterLoadingViewTemplate() {
   engine::Templates::Instance().Register(UIManager::TemplatePath(UILoading::VIEW_NAME), [](engine::Node& root) {
     Place::Fill().ApplyTo(root);
-    MakeScrim(root);
+    MakeScrim(root, ScrimStyle());
     MakeImage(root, "Hourglass", Place::Center(HOURGLASS_SIZE), UISprite("ad_break"));
     MakeLabel(root, "Label", Place::Center(LABEL_SIZE, {0.f, -LABEL_BELOW}), "common.loading",
               TextStyle::Title());

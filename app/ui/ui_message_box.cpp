@@ -53,7 +53,7 @@ std::shared_ptr<const engine::AnimationClip> CloseClip() {
 // Where the buttons stand: `okFirst` puts the OK button on the left.
 void BuildBox(engine::Node& root, bool twoButtons, bool okFirst) {
   Place::Fill().ApplyTo(root);
-  MakeScrim(root);
+  MakeScrim(root, ScrimStyle());
   engine::Node* box = MakeImage(root, "Box", Place::Center(BOX_SIZE), UISprite("panel_dialog"));
   engine::Text* content = MakeText(*box, "Content", Place::Fill(CONTENT_INSET, CONTENT_INSET, CONTENT_INSET, CONTENT_BOTTOM),
                                    "", TextStyle::Body());

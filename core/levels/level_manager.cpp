@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/levels/sqlite_db.h"
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 
 namespace core {
@@ -21,7 +22,10 @@ const std::vector<int> kNoCodes;
 }  // namespace
 
 LevelManager& LevelManager::Instance() {
-  if (!Slot()) Slot() = std::make_unique<LevelManager>(Key{});
+  if (!Slot()) {
+    Slot() = std::make_unique<LevelManager>(Key{});
+    engine::Singletons::JoinInstance(&LevelManager::ResetForTests);
+  }
   return *Slot();
 }
 

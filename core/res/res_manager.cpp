@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/templates.h"
 
 namespace core {
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&ResManager::ClearCache);
 
 std::map<std::string, std::vector<engine::SpritePtr>, std::less<>>& ResManager::AtlasCache() {
   static std::map<std::string, std::vector<engine::SpritePtr>, std::less<>> cache;

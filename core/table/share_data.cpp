@@ -17,11 +17,15 @@
 #include "core/play/record_list.h"
 #include "core/rules/card_game.h"
 #include "core/table/stack.h"
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/screen/screen.h"
 
 namespace core {
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&ShareData::Clear);
+[[maybe_unused]] const bool joinedScreenSize = engine::Singletons::JoinForRun(&ShareData::ResetReferenceScreenSize);
 
 std::unique_ptr<CardGame> ShareData::currentGame;
 std::unique_ptr<MovingCards> ShareData::movingCards;

@@ -1,7 +1,10 @@
 #pragma once
 // "Created on first use, kept for the run": derive from Singleton<T> (constructor public
-// or protected). Tests call T::ResetInstance() to start again from a fresh instance.
+// or protected). It joins Singletons when made, so Singletons::ResetAll ends it with the rest;
+// T::ResetInstance() ends this one alone.
 #include <memory>
+
+#include "engine/core/singletons.h"
 
 namespace engine {
 
@@ -10,7 +13,10 @@ class Singleton {
  public:
   static T& Instance() {
     auto& slot = Slot();
-    if (!slot) slot = std::make_unique<Holder>();
+    if (!slot) {
+      slot = std::make_unique<Holder>();
+      Singletons::JoinInstance(&Singleton::ResetInstance);
+    }
     return *slot;
   }
   static bool HasInstance() { return static_cast<bool>(Slot()); }

@@ -399,7 +399,7 @@ void Renderer::DrawText(const Text& text, const Frame& f) {
     // Untagged texts are drawn white and tinted when copied, so a colour change or a fade
     // reuses the picture; tagged texts carry their colours and only fade by tint.
     for (TextRun& r : runs) r.color = baked ? (r.color == text.color ? text.color.WithAlpha(1.f) : r.color) : Color::White();
-    TextStyle style;
+    TextRenderStyle style;
     style.pixelSize = pixelSize;
     style.bold = key.style == int(Text::FontStyle::Bold) || key.style == int(Text::FontStyle::BoldAndItalic);
     style.italic = key.style == int(Text::FontStyle::Italic) || key.style == int(Text::FontStyle::BoldAndItalic);

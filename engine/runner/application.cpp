@@ -1,8 +1,12 @@
 #include "engine/runner/application.h"
 
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool joined = Singletons::JoinForRun(&Application::Reset);
+
 namespace {
 
 struct AppState {

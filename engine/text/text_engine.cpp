@@ -11,7 +11,7 @@ namespace {
 
 class FontMeasure : public TextMeasure {
  public:
-  FontMeasure(FontSet& fonts, const TextStyle& style) : fonts_(fonts), style_(style) {}
+  FontMeasure(FontSet& fonts, const TextRenderStyle& style) : fonts_(fonts), style_(style) {}
   int FaceFor(char32_t cp) override { return int(fonts_.FaceFor(cp)); }
   int Width(int face, std::string_view utf8) override {
     TTF_Font* font = Font(face);
@@ -26,7 +26,7 @@ class FontMeasure : public TextMeasure {
 
  private:
   FontSet& fonts_;
-  const TextStyle& style_;
+  const TextRenderStyle& style_;
 };
 
 Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
@@ -70,13 +70,13 @@ TextEngine::TextEngine(std::optional<FontFiles> files) {
 
 TextEngine::~TextEngine() = default;
 
-std::vector<TextLine> TextEngine::Layout(const std::vector<TextRun>& runs, const TextStyle& style) {
+std::vector<TextLine> TextEngine::Layout(const std::vector<TextRun>& runs, const TextRenderStyle& style) {
   if (!ok()) return {};
   FontMeasure measure(*fonts_, style);
   return LayoutLines(runs, measure, style.wrapWidth);
 }
 
-RenderedText TextEngine::Render(const std::vector<TextRun>& runs, const TextStyle& style) {
+RenderedText TextEngine::Render(const std::vector<TextRun>& runs, const TextRenderStyle& style) {
   RenderedText out;
   if (!ok() || style.pixelSize <= 0) return out;
   FontMeasure measure(*fonts_, style);

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-struct TextStyle {
+struct TextRenderStyle {
   int pixelSize = Text::DEFAULT_FONT_SIZE;
   bool bold = false;
   bool italic = false;
@@ -44,8 +44,8 @@ class TextEngine {
   bool ok() const { return fonts_ && fonts_->ok(); }
   FontSet* fonts() { return fonts_.get(); }
 
-  std::vector<TextLine> Layout(const std::vector<TextRun>& runs, const TextStyle& style);
-  RenderedText Render(const std::vector<TextRun>& runs, const TextStyle& style);
+  std::vector<TextLine> Layout(const std::vector<TextRun>& runs, const TextRenderStyle& style);
+  RenderedText Render(const std::vector<TextRun>& runs, const TextRenderStyle& style);
   // Pictures made so far (caches are checked against it).
   uint64_t renderCount() const { return renders_; }
 

@@ -5,9 +5,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 
 namespace engine {
+
+[[maybe_unused]] const bool joined = Singletons::JoinForRun(&MainThread::Clear);
+
 namespace {
 
 struct Queue {

@@ -6,10 +6,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
 
 namespace kit {
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&PellLog::Reset);
+
 namespace {
 
 std::atomic<int>& Mask() {

@@ -35,6 +35,7 @@
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
 #include "engine/audio/audio.h"
+#include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/event_system.h"
 #include "engine/log/log.h"
@@ -61,25 +62,8 @@ inline constexpr int FIRST_FOUNDATION = 10;
 inline constexpr int RANKS = 13;
 inline constexpr int DEAL_STACK = 18;
 
-// Fresh process-wide state, as a new run of the program has it.
-inline void ResetProcessState() {
-  app::GameServicesMgr::ResetInstance();
-  app::GameAdHelper::ResetForTests();
-  app::PlayerManager::ResetInstance();
-  app::SoundManager::ResetInstance();
-  app::I18NManager::ResetInstance();
-  app::SettingManager::ResetInstance();
-  core::EventManager::ResetInstance();
-  core::LevelManager::ResetForTests();
-  core::ResetAppHooks();
-  core::ResManager::ClearCache();
-  core::ShareData::Clear();
-  core::ShareData::ResetReferenceScreenSize();
-  app::DeviceOrientationChange::orientation = engine::DeviceOrientation::Portrait;
-  engine::Application::Reset();
-  engine::Screen::ResetInstance();
-  engine::Audio::ResetInstance();
-}
+// Fresh process-wide state, as a new run of the program has it: every singleton, hook and cache.
+inline void ResetProcessState() { engine::Singletons::ResetAll(); }
 
 class GameHarness {
  public:
@@ -90,9 +74,7 @@ class GameHarness {
   void Start() {
     Stop();
     ResetProcessState();
-    engine::Prefs::ResetInstance();
     engine::Prefs::Instance().Open(dataDir_);
-    engine::Resources::ResetInstance();
     engine::Resources::Instance().SetRoot(SPIDER_ASSETS_DIR);
     engine::Screen::Instance().SetSize(SCREEN_W, SCREEN_H);
     engine::Audio::Instance().UseRecorder();

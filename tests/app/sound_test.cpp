@@ -8,11 +8,13 @@
 #include "app/audio/sound_manager.h"
 #include "app/audio/sound_res.h"
 #include "app/glue/core_hooks.h"
+#include "app/glue/kit_hooks.h"
 #include "app/records/player_manager.h"
 #include "app/settings/setting_manager.h"
 #include "core/app_hooks.h"
 #include "core/levels/level_manager.h"
 #include "engine/audio/audio.h"
+#include "kit/util/game_hooks.h"
 #include "settings_fixture.h"
 
 namespace {
@@ -121,6 +123,21 @@ TEST_F(SoundTest, CoreHooksReadTheSettingsAndPlayTheCoreSounds) {
   settings.SetSound(false);
   hooks.playSound(core::CoreSound::place_card);
   EXPECT_EQ(Played().size(), 4u);
+}
+
+TEST_F(SoundTest, KitHooksAnswerFromTheSettings) {
+  app::InstallKitHooks();
+  const kit::GameHooks& hooks = kit::GetGameHooks();
+  auto& settings = SettingManager::Instance();
+  for (const bool on : {true, false}) {
+    settings.SetSound(on);
+    settings.SetMuiscOn(on);
+    settings.SetNotificationOn(on);
+    EXPECT_EQ(hooks.isMuted(), !on);
+    EXPECT_EQ(hooks.isNotificationOn(), on);
+  }
+  EXPECT_TRUE(hooks.isBannerAllowed());
+  kit::ResetGameHooks();
 }
 
 }  // namespace

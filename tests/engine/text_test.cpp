@@ -119,7 +119,7 @@ TEST_F(TextEngineTest, CjkAndHangulComeFromTheFallbackFace) {
   EXPECT_EQ(fonts.FaceFor(U'한'), engine::FontSet::Face::Fallback);
   EXPECT_EQ(fonts.FaceFor(U'ア'), engine::FontSet::Face::Fallback);
 
-  engine::TextStyle style;
+  engine::TextRenderStyle style;
   style.pixelSize = 24;
   const auto mixed = text.Render({TextRun{"Aa 中文 한국어", Color::White()}}, style);
   ASSERT_TRUE(mixed.surface);
@@ -136,7 +136,7 @@ TEST_F(TextEngineTest, CjkAndHangulComeFromTheFallbackFace) {
 }
 
 TEST_F(TextEngineTest, LinesAlignWrapAndTruncateToTheirBox) {
-  engine::TextStyle style;
+  engine::TextRenderStyle style;
   style.pixelSize = 20;
   style.wrapWidth = 60;
   const std::vector<TextRun> runs{{"aaa bbbbbbb c", Color::White()}};
@@ -169,7 +169,7 @@ TEST_F(TextEngineTest, LinesAlignWrapAndTruncateToTheirBox) {
 }
 
 TEST_F(TextEngineTest, TaggedRunsKeepTheirColours) {
-  engine::TextStyle style;
+  engine::TextRenderStyle style;
   style.pixelSize = 30;
   const auto r = text.Render({{"H", Color(1, 0, 0)}, {"H", Color(0, 0, 1, 0.5f)}}, style);
   ASSERT_TRUE(r.surface);

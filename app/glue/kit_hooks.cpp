@@ -1,0 +1,16 @@
+#include "app/glue/kit_hooks.h"
+
+#include "app/settings/setting_manager.h"
+#include "kit/util/game_hooks.h"
+
+namespace app {
+
+void InstallKitHooks() {
+  kit::GameHooks hooks;
+  hooks.isMuted = [] { return SettingManager::Instance().GetAdMuted(); };
+  hooks.isNotificationOn = [] { return SettingManager::Instance().GetNotificationOn(); };
+  // isBannerAllowed keeps the kit's default until the game has a reason to hold banners back.
+  kit::InstallGameHooks(std::move(hooks));
+}
+
+}  // namespace app
