@@ -5,6 +5,7 @@
 #include "app/screens/ui_home_option.h"
 #include "app/screens/ui_menu.h"
 #include "app/screens/ui_pause.h"
+#include "app/screens/ui_rate.h"
 #include "app/screens/ui_start_game_box.h"
 #include "app/screens/ui_top.h"
 
@@ -18,6 +19,7 @@ void RegisterScreenTemplates() {
   RegisterUIStartGameBoxTemplate();
   RegisterUIPauseTemplate();
   RegisterUIGameCompleteTemplate();
+  RegisterUIRateTemplate();
 }
 
 }  // namespace app
