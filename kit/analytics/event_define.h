@@ -5,6 +5,8 @@
 
 namespace kit {
 
+enum class AdSdkError : int;
+
 class EventDefine {
  public:
   // ad forms and actions
@@ -62,6 +64,7 @@ class EventDefine {
 
   // The event name of an ad-facade error value (1 fetch_remoteconfig_error,
   // 2 interstitial_show_nofill, 3 rewardvideo_show_nofill); "" for every other value.
+  static std::string SdkErrorEventKey(AdSdkError error);
   static std::string SdkErrorEventKey(int error);
 };
 

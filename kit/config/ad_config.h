@@ -144,8 +144,6 @@ class AdConfig : public engine::Singleton<AdConfig> {
   void ReadGroups();
   void ReadNameList(std::string_view group, std::vector<std::string>& out, std::string_view countLine,
                     std::string_view entryLine, bool countFirst);
-  template <class F>
-  auto ReadGuarded(std::string_view what, F&& read, decltype(read()) fallback) -> decltype(read());
 
   KitHost host_{std::string(HOST_NAME)};
   std::vector<ProviderPtr> providerList_;

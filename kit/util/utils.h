@@ -33,6 +33,7 @@ class Utils {
   // parsing
   // The text as a decimal 32-bit integer (optional sign, nothing else), else the default.
   static int ParserInt(std::string_view text, int defaultValue);
+  static bool TryParseInt(std::string_view text, int& value);
   // Split at every ","; empty items kept. An empty text gives no items.
   static std::vector<std::string> SplitStr(std::string_view text);
   // The raw value of one query parameter (the last match wins); "" when absent and for a

@@ -17,14 +17,22 @@ class CloudAnalyticsService : public engine::Singleton<CloudAnalyticsService> {
   static constexpr const char* PURCHASE_EVENT = "purchase";
   using Params = std::vector<std::pair<std::string, AnalyticsRecord::Value>>;
 
+  // Also makes sure the file writer runs for the data folder.
+  void Initialize();
+  bool initialized() const { return initialized_; }
+
   void LogEvent(std::string_view name);
   void LogEvent(std::string_view name, Params params);
   void LogPurchase(Params params);
+
+ private:
+  bool initialized_ = false;
 };
 
-// Starts the file writer for the run's data folder when there is one and it is not running;
-// both services call it. Flushes and stops it at exit or when called with stop = true.
+// The file writer of the run's data folder: started by either service's Initialize (none for
+// a memory-only run), flushed on demand, and stopped (after writing everything) at exit.
 void EnsureAnalyticsFiles();
+void FlushAnalyticsFiles();
 void StopAnalyticsFiles();
 
 }  // namespace services

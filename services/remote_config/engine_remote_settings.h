@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   uint64_t nextId_ = 1;
   bool started_ = false;
   std::thread worker_;
+  // Work posted to the main thread checks this before touching a store that is gone.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace services
