@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "engine/thread/main_thread.h"
@@ -34,6 +35,8 @@ std::optional<Script>& Scripted() {
   static std::optional<Script> script;
   return script;
 }
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&DependencyCheck::ResetScript);
 
 Script FromSettings() {
   const std::filesystem::path data = DataFolder();

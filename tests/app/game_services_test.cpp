@@ -1,6 +1,5 @@
 #include "app/glue/game_services_key.h"
 #include "app/glue/game_services_mgr.h"
-#include "kit/util/pell_log.h"
 #include "services/games/games_service.h"
 #include "services/standin_fixture.h"
 
@@ -12,17 +11,6 @@ using services::GamesService;
 
 class GameServicesTest : public standin::StandInTest {
  protected:
-  void SetUp() override {
-    StandInTest::SetUp();
-    GamesService::ResetInstance();
-    GameServicesMgr::ResetInstance();
-    kit::PellLog::Reset();
-  }
-  void TearDown() override {
-    GameServicesMgr::ResetInstance();
-    GamesService::ResetInstance();
-    StandInTest::TearDown();
-  }
   // Progress from earlier runs: id -> steps (completed at the total, or for unlock-only ids).
   void StoredProgress(const std::map<std::string, int>& steps, std::vector<std::string> completed = {}) {
     nlohmann::json achieved = nlohmann::json::object();

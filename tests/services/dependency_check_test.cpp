@@ -7,13 +7,7 @@ namespace {
 using services::DependencyCheck;
 using services::DependencyStatus;
 
-class DependencyCheckTest : public standin::StandInTest {
- protected:
-  void TearDown() override {
-    DependencyCheck::ResetScript();
-    StandInTest::TearDown();
-  }
-};
+using DependencyCheckTest = standin::StandInTest;
 
 TEST_F(DependencyCheckTest, AnswersLaterInGameTimeWithTheScriptedResult) {
   DependencyCheck::SetScript(DependencyStatus::UnavailableMissing, 0.5);

@@ -15,14 +15,6 @@ constexpr const char* WIN10 = "SPAWIN10GAMES00021";
 
 class GamesServiceTest : public standin::StandInTest {
  protected:
-  void SetUp() override {
-    StandInTest::SetUp();
-    GamesService::ResetInstance();
-  }
-  void TearDown() override {
-    GamesService::ResetInstance();
-    StandInTest::TearDown();
-  }
   GamesService& Service() { return GamesService::Instance(); }
   // Signs in and answers on the next frame.
   bool SignIn() {
@@ -50,7 +42,6 @@ TEST_F(GamesServiceTest, ReportsGoToTheProfileAndSurviveARestart) {
   EXPECT_TRUE(Answer([&](auto done) { Service().ReportProgress(UNLOCK, GamesService::FULL_PROGRESS, done); }));
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(Answer([&](auto done) { Service().IncrementAchievement(WIN10, 1, done); }));
 
-  GamesService::ResetInstance();
   Restart();
   ASSERT_TRUE(SignIn());
   EXPECT_EQ(Service().FindLeaderboard(BOARD)->best, 1);

@@ -1,6 +1,7 @@
 #pragma once
 // A run of the stand-ins over a fresh data folder: the stored settings opened there, the
-// shipped defaults as resources, a scene on the manual clock and a fixed wall clock.
+// shipped defaults as resources, a scene on the manual clock and a fixed wall clock; every
+// singleton starts afresh.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -32,10 +34,10 @@ class StandInTest : public ::testing::Test {
     std::string tmpl = (fs::temp_directory_path() / "spider_standin_XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
+    engine::Singletons::ResetAll();
     engine::Log::SetStderr(false);
     engine::WallClock::SetFixed(NOON, 0);
     engine::MainThread::Clear();
-    engine::Resources::ResetInstance();
     engine::Resources::Instance().SetRoot(SPIDER_ASSETS_DIR);
     OpenPrefs();
     scene_ = std::make_unique<engine::Scene>();
@@ -43,18 +45,20 @@ class StandInTest : public ::testing::Test {
   }
   void TearDown() override {
     scene_.reset();
+    engine::Singletons::ResetAll();
     engine::MainThread::Clear();
-    engine::Prefs::ResetInstance();
     engine::WallClock::Reset();
     engine::Log::SetStderr(true);
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
 
-  // A new run over the same folder.
+  // A new run over the same folder: only what was stored there is left.
   void Restart() {
     scene_.reset();
+    engine::Singletons::ResetAll();
     engine::MainThread::Clear();
+    engine::Resources::Instance().SetRoot(SPIDER_ASSETS_DIR);
     OpenPrefs();
     scene_ = std::make_unique<engine::Scene>();
     scene_->MakeCurrent();
