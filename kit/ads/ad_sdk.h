@@ -95,7 +95,7 @@ class AdSdk : public engine::Singleton<AdSdk> {
   bool IsShowSelfAd();
   SelfAdCampaign* GetRecommendCampaign();
   SelfAdCampaign* GetQuitSelfAdCampaign();
-  void ShowInterstitial(SelfAdCampaign* campaign, const std::string& placement);
+  void ShowInterstitial(SelfAdCampaign& campaign, const std::string& placement);
   AdBase* selfAdItem() const { return selfAdItem_; }
   const std::vector<std::string>& recommendAds() const { return recommendAds_; }
 
