@@ -3,6 +3,8 @@
 
 #include "engine/screen/screen.h"
 #include "kit/ads/ad_sdk.h"
+#include "kit/rate/rate_controller.h"
+#include "kit/selfad/ad_self_base.h"
 #include "kit/selfad/self_ad.h"
 
 namespace kit {
@@ -15,9 +17,7 @@ bool ScreenIsPortrait() {
 
 }  // namespace
 
-// Whether the player has rated the game, for the "ads only after rating" option. The rate
-// prompt's record is not part of the kit yet, so every player counts as not rated.
-bool AdSdk::PlayerHasRated() { return false; }
+bool AdSdk::PlayerHasRated() { return RateController::Instance().rated(); }
 
 SelfAdCampaign* AdSdk::GetRecommendCampaign() {
   const bool portrait = ScreenIsPortrait();
@@ -32,6 +32,8 @@ SelfAdCampaign* AdSdk::GetRecommendCampaign() {
 
 SelfAdCampaign* AdSdk::GetQuitSelfAdCampaign() { return SelfAd::Instance().GetInterstitial(ScreenIsPortrait()); }
 
-void AdSdk::ShowInterstitial(SelfAdCampaign& /*campaign*/, const std::string& /*placement*/) {}
+void AdSdk::ShowInterstitial(SelfAdCampaign& campaign, const std::string& placement) {
+  if (auto* own = dynamic_cast<AdSelfBase*>(selfAdItem_)) own->ShowInterstitial(&campaign, placement);
+}
 
 }  // namespace kit

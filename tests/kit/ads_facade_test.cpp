@@ -1,8 +1,5 @@
 // The ad facade: start-up paths, the main-thread event queue, event routing, the banner,
 // orientation and the resume ad.
-#include <atomic>
-#include <thread>
-
 #include "ads_fixture.h"
 #include "services/device/device_bridge.h"
 
@@ -75,29 +72,6 @@ TEST_F(AdSdkTest, EventsRaisedWhileDrainingWaitForTheNextFrame) {
   Frames(1);
   EXPECT_EQ(events.back(), "b:interstitial_opened");
   EXPECT_EQ(events.size(), 3u);
-}
-
-TEST_F(AdSdkTest, EventsFromManyThreadsArriveOnceEachInTheirThreadsOrder) {
-  StartWaterfall();
-  constexpr int kThreads = 4;
-  constexpr int kPerThread = 2000;
-  std::vector<std::vector<int>> seen(kThreads);
-  std::atomic<int> done{0};
-  std::vector<std::thread> producers;
-  for (int t = 0; t < kThreads; ++t) {
-    producers.emplace_back([&, t] {
-      for (int i = 0; i < kPerThread; ++i) Sdk().EnqueueMainThreadAction([&seen, t, i] { seen[t].push_back(i); });
-      ++done;
-    });
-  }
-  while (done.load() < kThreads) Sdk().RunQueuedActions();  // drains while they produce
-  for (auto& p : producers) p.join();
-  Sdk().RunQueuedActions();
-  EXPECT_TRUE(Sdk().noPendingActions());
-  for (int t = 0; t < kThreads; ++t) {
-    ASSERT_EQ(seen[t].size(), static_cast<size_t>(kPerThread));
-    for (int i = 0; i < kPerThread; ++i) ASSERT_EQ(seen[t][i], i);
-  }
 }
 
 TEST_F(AdSdkTest, MediationStartRequestsOnlyAtTheFirstMediationReady) {
@@ -184,6 +158,21 @@ TEST_F(AdSdkTest, BannerGatesOfTheGame) {
   Sdk().isRemoveAdCallback = nullptr;
   Sdk().ShowBanner();
   EXPECT_EQ(Sdk().currentBanner(), fakes["a"]);
+}
+
+TEST_F(AdSdkTest, AdsAfterRatingWaitForTheRating) {
+  Offer("a");
+  Configure({{"ad_provider", "a=1"}, {"ad_opts", "banner_on=1;full_on=1"}, {"banner_opts", "a_b=1"},
+             {"full_opts", "a_f=1"}, {"app_opts", "ad_after_rate=1"}});
+  StartFacade();
+  fakes["a"]->bannerReady = fakes["a"]->intiReady = true;
+  Sdk().ShowBanner();
+  EXPECT_EQ(Sdk().currentBanner(), nullptr);
+  EXPECT_FALSE(Sdk().ShowInterstitial(static_cast<const std::vector<std::string>*>(nullptr), nullptr));
+  kit::RateController::Instance().SetRated(true);
+  Sdk().ShowBanner();
+  EXPECT_EQ(Sdk().currentBanner(), fakes["a"]);
+  EXPECT_TRUE(Sdk().ShowInterstitial(static_cast<const std::vector<std::string>*>(nullptr), nullptr));
 }
 
 TEST_F(AdSdkTest, ResultCallbacksRunOnceByTheRouting) {

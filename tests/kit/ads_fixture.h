@@ -22,6 +22,7 @@
 #include "kit/ads/ad_sdk.h"
 #include "kit/config/ad_config.h"
 #include "kit/config/remote_config_provider.h"
+#include "kit/rate/rate_controller.h"
 #include "kit/util/kit_messenger.h"
 #include "services/mediation/mediation_network.h"
 
@@ -119,6 +120,7 @@ class AdsFixture : public ::testing::Test {
     services::MediationNetwork::ResetInstance();
     kit::AdConfig::ResetInstance();
     kit::KitMessenger::ResetInstance();
+    kit::RateController::ResetInstance();
     engine::Screen::ResetInstance();
   }
 
