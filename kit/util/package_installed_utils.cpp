@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/singletons.h"
+
 #include "kit/util/pell_android_utils.h"
 #include "kit/util/pell_log.h"
 #include "services/device/device_bridge.h"
@@ -20,6 +22,8 @@ State& Shared() {
 }
 
 }  // namespace
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&PackageInstalledUtils::Reset);
 
 bool PellAndroidPlatformUtils::IsPackageInstalled(std::string_view package) {
   return PellAndroidUtils::IsPackageInstalled(package);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 #include "kit/util/pell_log.h"
@@ -15,6 +16,8 @@ std::unique_ptr<PellSdkSettings>& Loaded() {
 }
 
 const char* Flag(bool on) { return on ? "True" : "False"; }
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&PellSdkSettings::ResetInstance);
 
 void ReadBool(const nlohmann::json& j, const char* key, bool& field) {
   auto it = j.find(key);

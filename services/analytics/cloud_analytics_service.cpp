@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/singletons.h"
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/json_lines_writer.h"
 #include "services/common/json_file.h"
@@ -25,6 +26,8 @@ Files& Shared() {
 struct FlushAtExit {
   ~FlushAtExit() { FlushAnalyticsFiles(); }
 };
+
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&StopAnalyticsFiles);
 
 }  // namespace
 

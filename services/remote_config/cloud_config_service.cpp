@@ -125,18 +125,25 @@ void CloudConfigService::FetchAsync(double cacheSeconds, std::function<void(Task
 }
 
 void CloudConfigService::ActivateAsync(std::function<void(bool)> done) {
-  bool changed = false;
-  if (hasFetched_ && fetched_ != active_) {
+  std::weak_ptr<int> life = life_;
+  engine::MainThread::Post([this, life, done = std::move(done)] {
+    if (life.expired()) return;
+    const bool changed = Activate();
+    if (done) done(changed);
+  });
+}
+
+bool CloudConfigService::Activate() {
+  if (!hasFetched_) return false;
+  const bool changed = fetched_ != active_;
+  if (changed) {
     active_ = fetched_;
     known_ = true;
-    changed = true;
   }
-  if (hasFetched_) {
-    nlohmann::json stored = {{"active", ToJson(active_)}, {"fetch_time", info_.fetchTime}};
-    const std::filesystem::path file = InData(ACTIVE_FILE);
-    if (!file.empty()) WriteJsonFile(file, stored, WHO);
-  }
-  if (done) engine::MainThread::Post([done, changed] { done(changed); });
+  const nlohmann::json stored = {{"active", ToJson(active_)}, {"fetch_time", info_.fetchTime}};
+  const std::filesystem::path file = InData(ACTIVE_FILE);
+  if (!file.empty()) WriteJsonFile(file, stored, WHO);
+  return changed;
 }
 
 std::optional<std::vector<std::string>> CloudConfigService::Keys() const {

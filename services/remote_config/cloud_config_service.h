@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -59,7 +60,8 @@ class CloudConfigService : public engine::Singleton<CloudConfigService> {
   void SetDefaultsAsync(std::map<std::string, std::string> defaults, std::function<void()> done);
   // Reads the server unless the last successful fetch is younger than the cache duration.
   void FetchAsync(double cacheSeconds, std::function<void(TaskStatus)> done);
-  // Makes the fetched values active (and stores them); true when something changed.
+  // Makes the fetched values active (and stores them) when the completion runs; true when
+  // something changed. Until then the values active before stay served.
   void ActivateAsync(std::function<void(bool)> done);
   const ConfigInfo& Info() const { return info_; }
   // Keys of the active values and the defaults; none before anything is known.
@@ -69,6 +71,7 @@ class CloudConfigService : public engine::Singleton<CloudConfigService> {
 
  private:
   void LoadActive();
+  bool Activate();
   std::map<std::string, std::string, std::less<>> defaults_;
   std::map<std::string, std::string, std::less<>> fetched_;
   std::map<std::string, std::string, std::less<>> active_;
@@ -76,6 +79,8 @@ class CloudConfigService : public engine::Singleton<CloudConfigService> {
   bool known_ = false;
   ConfigInfo info_;
   std::vector<int64_t> serverFetches_;  // Unix seconds, within the throttle window
+  // Work posted to the main thread checks this before touching a service that is gone.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace services

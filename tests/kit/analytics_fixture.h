@@ -8,6 +8,10 @@
 #include "kit/analytics/analytics_manager.h"
 #include "kit/analytics/cloud_analytics.h"
 #include "kit/analytics/ga_analytics.h"
+#include "services/analytics/analytics_outputs.h"
+#include "services/analytics/analytics_recorder.h"
+#include "services/analytics/cloud_analytics_service.h"
+#include "services/analytics/game_analytics_service.h"
 #include "util_fixture.h"
 
 namespace kittest {
@@ -36,7 +40,6 @@ class AnalyticsTest : public KitTest {
   void RestartApp() {
     scene_->Pause(true);
     Restart();
-    ResetKit();
     Record();
   }
   // "kind:name" of one service, the start record left out
