@@ -224,9 +224,9 @@ TEST_F(AdSdkTest, ResumeAdNeedsTheTimeAwayAndNoFullScreenAdUp) {
   StartFacade();
   fakes["a"]->intiReady = true;
   auto awayFor = [&](int64_t seconds) {
-    Sdk().OnApplicationPause(true);
+    scene.Pause(true);  // reaches the facade through its scene object
     engine::WallClock::Advance(seconds);
-    Sdk().OnApplicationPause(false);
+    scene.Pause(false);
     Run(0.2);
   };
   awayFor(9 * 60 + 59);

@@ -1,6 +1,7 @@
 // The mediation adapter through the facade, against the scripted test network.
 #include "ads_fixture.h"
 #include "kit/ads/ad_max_m.h"
+#include "kit/config/default_config.h"
 
 namespace ads_test {
 namespace {
@@ -174,6 +175,28 @@ TEST_F(AdMaxTest, WorkerThreadCallbacksAreHandledOnTheMainThread) {
   EXPECT_TRUE(max->IsBannerLoaded());
   Frames(3);
   EXPECT_EQ(Sdk().currentBanner(), max);
+}
+
+TEST_F(AdMaxTest, ShippedDefaultsShowTheBannerAfterStartAndAPacedInterstitial) {
+  MediationNetwork::Instance().SetScript(MediationScript::Load({}));
+  kit::AdConfig::Instance().Init({std::make_shared<kit::DefaultConfig>()}, kit::RemoteMode::Local);
+  Sdk().Init(canvas, [this](const std::string& name) -> std::unique_ptr<AdBase> {
+    if (name != kit::AdMaxM::NAME) return nullptr;
+    auto ad = std::make_unique<kit::AdMaxM>();
+    max = ad.get();
+    return ad;
+  }, true);
+  Run(5);
+  ASSERT_NE(max, nullptr);
+  EXPECT_EQ(Sdk().currentBanner(), max);
+  EXPECT_NE(Net().bannerNode(), nullptr);
+  EXPECT_TRUE(Sdk().ShowSmartInterstitial(0, nullptr));
+  Frames(2);
+  ASSERT_TRUE(Net().IsFullscreenUp());
+  Net().CloseFullscreen();
+  Frames(3);
+  EXPECT_TRUE(Sdk().showResumeAdState());
+  EXPECT_FALSE(Net().IsFullscreenUp());
 }
 
 TEST_F(AdMaxTest, EmptyUnitIdsAreRefusedAndLogged) {
