@@ -92,6 +92,8 @@ class AdSdk : public engine::Singleton<AdSdk> {
   void DelayCallback(float seconds, std::function<void()> callback);
 
   // ---- self-promotion ------------------------------------------------------------------------
+  // Which pictures the screen wants now: portrait unless it is wider than tall.
+  static bool IsScreenPortrait();
   bool IsShowSelfAd();
   SelfAdCampaign* GetRecommendCampaign();
   SelfAdCampaign* GetQuitSelfAdCampaign();
@@ -162,6 +164,8 @@ class AdSdk : public engine::Singleton<AdSdk> {
   AdBase* PickInterstitialAdapter(const std::vector<std::string>* exclude);
   AdBase* PickWeightedAdapter();
   AdBase* PickRVIntiAdapter();
+  AdBase* PickRewardedAdapter(bool (AdBase::*loadedTest)(), int AdBase::*priority, std::string_view prefix,
+                              std::string_view loadedLabel);
   engine::Routine ShowInterstitialRoutine(AdBase* ad);
   engine::Routine AdBreakRoutine(bool active);
   void GetAdBreakView();

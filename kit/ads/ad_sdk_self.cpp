@@ -8,19 +8,15 @@
 #include "kit/selfad/self_ad.h"
 
 namespace kit {
-namespace {
-
-bool ScreenIsPortrait() {
+bool AdSdk::IsScreenPortrait() {
   const engine::Screen& screen = engine::Screen::Instance();
   return screen.height() >= screen.width();
 }
 
-}  // namespace
-
 bool AdSdk::PlayerHasRated() { return RateController::Instance().rated(); }
 
 SelfAdCampaign* AdSdk::GetRecommendCampaign() {
-  const bool portrait = ScreenIsPortrait();
+  const bool portrait = IsScreenPortrait();
   for (auto it = recommendAds_.begin(); it != recommendAds_.end(); ++it) {
     SelfAdCampaign* campaign = nullptr;
     if (!SelfAd::Instance().TryGetAdCampaign(*it, portrait, campaign)) continue;
@@ -30,7 +26,7 @@ SelfAdCampaign* AdSdk::GetRecommendCampaign() {
   return nullptr;
 }
 
-SelfAdCampaign* AdSdk::GetQuitSelfAdCampaign() { return SelfAd::Instance().GetInterstitial(ScreenIsPortrait()); }
+SelfAdCampaign* AdSdk::GetQuitSelfAdCampaign() { return SelfAd::Instance().GetInterstitial(IsScreenPortrait()); }
 
 void AdSdk::ShowInterstitial(SelfAdCampaign& campaign, const std::string& placement) {
   if (auto* own = dynamic_cast<AdSelfBase*>(selfAdItem_)) own->ShowInterstitial(&campaign, placement);

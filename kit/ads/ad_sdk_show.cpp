@@ -68,35 +68,32 @@ AdBase* AdSdk::PickInterstitialAdapter(const std::vector<std::string>* exclude) 
   return result;
 }
 
-AdBase* AdSdk::PickWeightedAdapter() {
+// The rewarded formats share the draw; only the readiness test, the priority and the log
+// line's words differ.
+AdBase* AdSdk::PickRewardedAdapter(bool (AdBase::*loadedTest)(), int AdBase::*priority, std::string_view prefix,
+                                   std::string_view loadedLabel) {
   std::vector<Candidate> list;
   int total = 0;
   for (auto& [name, ad] : adItems_) {
-    const bool loaded = ad->IsVideoLoaded();
+    const bool loaded = (ad->*loadedTest)();
     if (loaded) {
-      total += ad->priorityVideo;
+      total += ad->*priority;
       list.push_back({total, ad});
     }
-    Log(" ad = " + ad->ToString() + ", IsVideoLoaded = " + std::string(BoolText(loaded)) +
-        ", priority = " + std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
+    Log(std::string(prefix) + "ad = " + ad->ToString() + ", " + std::string(loadedLabel) + " = " +
+        std::string(BoolText(loaded)) + ", priority = " + std::to_string(ad->*priority) +
+        ", total = " + std::to_string(total));
   }
   return PickAbove(list);
 }
 
+AdBase* AdSdk::PickWeightedAdapter() {
+  return PickRewardedAdapter(&AdBase::IsVideoLoaded, &AdBase::priorityVideo, " ", "IsVideoLoaded");
+}
+
 AdBase* AdSdk::PickRVIntiAdapter() {
-  std::vector<Candidate> list;
-  int total = 0;
-  for (auto& [name, ad] : adItems_) {
-    const bool loaded = ad->IsRVInterstitalLoaded();
-    if (loaded) {
-      total += ad->priorityRVInti;
-      list.push_back({total, ad});
-    }
-    Log("Show Reward Interstitial ad = " + ad->ToString() + ", IsRVInterstitalLoaded = " +
-        std::string(BoolText(loaded)) + ", priority = " + std::to_string(ad->priorityRVInti) +
-        ", total = " + std::to_string(total));
-  }
-  return PickAbove(list);
+  return PickRewardedAdapter(&AdBase::IsRVInterstitalLoaded, &AdBase::priorityRVInti, "Show Reward Interstitial ",
+                             "IsRVInterstitalLoaded");
 }
 
 // ---- gates -----------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "kit/config/ad_config.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
+#include "services/device/device_bridge.h"
 
 namespace kit {
 
@@ -18,12 +19,23 @@ void from_json(const nlohmann::json& j, RateCtrlSaveDate& r) {
   r = RateCtrlSaveDate{};
   if (!j.is_object()) throw nlohmann::json::type_error::create(302, "not an object", &j);
   const auto asked = j.find("askedRateTime");
-  if (asked != j.end() && asked->is_number_integer()) {
-    const auto v = asked->get<int64_t>();
-    if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) r.askedRateTime = int(v);
+  if (asked != j.end()) {
+    const bool fits = asked->is_number_integer() && asked->get<int64_t>() >= std::numeric_limits<int>::min() &&
+                      asked->get<int64_t>() <= std::numeric_limits<int>::max();
+    if (fits) {
+      r.askedRateTime = asked->get<int>();
+    } else {
+      PellLog::Warning("RateCtrlSaveDate: askedRateTime unreadable, 0 used");
+    }
   }
   const auto rated = j.find("isRated");
-  if (rated != j.end() && rated->is_boolean()) r.isRated = rated->get<bool>();
+  if (rated != j.end()) {
+    if (rated->is_boolean()) {
+      r.isRated = rated->get<bool>();
+    } else {
+      PellLog::Warning("RateCtrlSaveDate: isRated unreadable, false used");
+    }
+  }
 }
 
 RateController::RateController() {
@@ -71,8 +83,9 @@ std::string RateController::StoreLink(StorePlatform platform, std::string_view a
 }
 
 void RateController::ShowRate(std::string_view appId) {
-  const std::string link = StoreLink(PLATFORM, appId, "");
-  (void)link;
+  services::DeviceBridge& device = services::DeviceBridge::Instance();
+  const std::string link = StoreLink(PLATFORM, appId, device.PackageName());
+  if (!link.empty()) device.OpenUrl(link);
 }
 
 }  // namespace kit

@@ -21,13 +21,16 @@ class AdMaxTest : public AdsFixture {
                {"maxm_ids", "maxm_b=ban-1;maxm_f=int-1;maxm_v=rv-1;app_key=K-1"},
                {"full_opts_extra", "times=1"},
                {"max_gdpr", gdpr ? "true" : "false"}});
-    Sdk().Init(canvas, [this](const std::string& name) -> std::unique_ptr<AdBase> {
+    Sdk().Init(canvas, MaxFactory(), true);
+    Run(0.5);
+  }
+  kit::AdCreateAdItemCallback MaxFactory() {
+    return [this](const std::string& name) -> std::unique_ptr<AdBase> {
       if (name != kit::AdMaxM::NAME) return nullptr;
       auto ad = std::make_unique<kit::AdMaxM>();
       max = ad.get();
       return ad;
-    }, true);
-    Run(0.5);
+    };
   }
   MediationNetwork& Net() { return MediationNetwork::Instance(); }
   std::vector<std::string> EventsSince(size_t from) const { return {events.begin() + from, events.end()}; }
@@ -180,12 +183,7 @@ TEST_F(AdMaxTest, WorkerThreadCallbacksAreHandledOnTheMainThread) {
 TEST_F(AdMaxTest, ShippedDefaultsShowTheBannerAfterStartAndAPacedInterstitial) {
   MediationNetwork::Instance().SetScript(MediationScript::Load({}));
   kit::AdConfig::Instance().Init({std::make_shared<kit::DefaultConfig>()}, kit::RemoteMode::Local);
-  Sdk().Init(canvas, [this](const std::string& name) -> std::unique_ptr<AdBase> {
-    if (name != kit::AdMaxM::NAME) return nullptr;
-    auto ad = std::make_unique<kit::AdMaxM>();
-    max = ad.get();
-    return ad;
-  }, true);
+  Sdk().Init(canvas, MaxFactory(), true);
   Run(5);
   ASSERT_NE(max, nullptr);
   EXPECT_EQ(Sdk().currentBanner(), max);
