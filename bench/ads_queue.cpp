@@ -3,28 +3,31 @@
 // under 0.1 us: it runs every frame for the whole run).
 #include <benchmark/benchmark.h>
 
-#include "kit/ads/ad_action_queue.h"
+#include <atomic>
+
+#include "engine/thread/main_thread.h"
 #include "kit/ads/ad_sdk.h"
 
 namespace {
 
-kit::AdActionQueue& SharedQueue() {
-  static kit::AdActionQueue queue;
-  return queue;
-}
-
-// Each thread queues events; the first one also drains, as the main thread does each frame.
+// Each thread queues events as adapters do; the first one also drains, as the main thread does
+// each frame (the facade's queue and the loop's wake-ups).
 void BM_AdQueueEnqueue(benchmark::State& state) {
   constexpr int DRAIN_EVERY = 64;
-  kit::AdActionQueue& queue = SharedQueue();
+  kit::AdSdk& sdk = kit::AdSdk::Instance();
   int64_t n = 0;
-  int sink = 0;
+  static std::atomic<int> sink{0};  // outlives every thread's queued work
   for (auto _ : state) {
-    queue.Enqueue([&sink] { ++sink; });
-    if (state.thread_index() == 0 && ++n % DRAIN_EVERY == 0) queue.RunQueued();
+    sdk.EnqueueMainThreadAction([] { sink.fetch_add(1, std::memory_order_relaxed); });
+    if (state.thread_index() == 0 && ++n % DRAIN_EVERY == 0) {
+      sdk.RunQueuedActions();
+      engine::MainThread::RunPending();
+    }
   }
-  if (state.thread_index() == 0) queue.RunQueued();
-  benchmark::DoNotOptimize(sink);
+  if (state.thread_index() == 0) {
+    sdk.RunQueuedActions();
+    engine::MainThread::RunPending();
+  }
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_AdQueueEnqueue)->Threads(4)->UseRealTime();
@@ -32,6 +35,7 @@ BENCHMARK(BM_AdQueueEnqueue)->Threads(4)->UseRealTime();
 // The facade's drain with nothing pending.
 void BM_AdSdkIdleDrain(benchmark::State& state) {
   kit::AdSdk& sdk = kit::AdSdk::Instance();
+  sdk.RunQueuedActions();
   for (auto _ : state) sdk.RunQueuedActions();
 }
 BENCHMARK(BM_AdSdkIdleDrain);

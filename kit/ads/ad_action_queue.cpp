@@ -4,11 +4,13 @@
 
 namespace kit {
 
-void AdActionQueue::Enqueue(Action action) {
-  if (!action) return;
+bool AdActionQueue::Enqueue(Action action) {
+  if (!action) return false;
   std::lock_guard lock(mutex_);
+  const bool wasIdle = noPendingActions_.load(std::memory_order_relaxed);
   actions_.push_back(std::move(action));
   noPendingActions_.store(false, std::memory_order_release);
+  return wasIdle;
 }
 
 size_t AdActionQueue::RunQueued() {

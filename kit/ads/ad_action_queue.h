@@ -15,7 +15,8 @@ class AdActionQueue {
  public:
   using Action = std::function<void()>;
 
-  void Enqueue(Action action);  // any thread
+  // Any thread. True when the queue was idle before: the caller may need to wake the loop.
+  bool Enqueue(Action action);
   // Runs what was queued before the call, in order; returns how many ran. Main thread.
   size_t RunQueued();
   bool noPendingActions() const { return noPendingActions_.load(std::memory_order_acquire); }

@@ -7,6 +7,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/thread/main_thread.h"
 #include "kit/config/ad_config.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/package_installed_utils.h"
@@ -229,6 +230,10 @@ AdBase* AdSdk::FindAdItem(std::string_view name) const {
 }
 
 // ---- events --------------------------------------------------------------------------------
+
+void AdSdk::EnqueueMainThreadAction(AdActionQueue::Action action) {
+  if (mainThreadActions_.Enqueue(std::move(action))) engine::MainThread::Post([] {});
+}
 
 void AdSdk::OnAdItemEvent(AdBase* ad, AdBase::AdEvent event) {
   EnqueueMainThreadAction([this, ad, event] { FireEvent(ad, event); });

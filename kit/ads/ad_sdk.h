@@ -67,8 +67,9 @@ class AdSdk : public engine::Singleton<AdSdk> {
   // ---- the main-thread queue ---------------------------------------------------------------
   // Called every frame on the main thread (the facade's host node does it).
   void RunQueuedActions() { mainThreadActions_.RunQueued(); }
-  // Any thread.
-  void EnqueueMainThreadAction(AdActionQueue::Action action) { mainThreadActions_.Enqueue(std::move(action)); }
+  // Any thread. The first action after a drain also wakes the frame loop, which may be
+  // waiting for input while nothing else is due.
+  void EnqueueMainThreadAction(AdActionQueue::Action action);
   bool noPendingActions() const { return mainThreadActions_.noPendingActions(); }
   // The event callback every adapter gets: queues the event for the next frame.
   void OnAdItemEvent(AdBase* ad, AdBase::AdEvent event);

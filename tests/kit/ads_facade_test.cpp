@@ -67,6 +67,7 @@ TEST_F(AdSdkTest, EventsRaisedWhileDrainingWaitForTheNextFrame) {
   fakes["a"]->Raise(AdEvent::interstitial_click);
   fakes["a"]->Raise(AdEvent::rewardvideo_click);
   EXPECT_TRUE(events.empty()) << "nothing is handled inside the adapter's call";
+  EXPECT_TRUE(scene.IsAnythingDue()) << "a waiting frame loop is woken";
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"a:interstitial_click", "a:rewardvideo_click"}));
   Frames(1);
