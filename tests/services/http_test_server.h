@@ -60,6 +60,7 @@ class TestServer {
       }
       res.set_content(it->second, "application/octet-stream");
     });
+    server_.set_tcp_nodelay(true);  // no delayed-ACK stalls between a body's packets
     port_ = server_.bind_to_any_port(HOST);
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
