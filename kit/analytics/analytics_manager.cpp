@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "kit/ads/ad_sdk_types.h"
 #include "kit/analytics/event_define.h"
+#include "kit/util/debug_lines.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
@@ -172,7 +173,7 @@ void AnalyticsManager::Keep(std::function<void()> send) {
 // ---- events -----------------------------------------------------------------------------------
 
 void AnalyticsManager::OnEvent(std::string_view name, Mode mode) {
-  PellLog::Debug(analyticsTag, "OnEvent eventName : " + std::string(name));
+  if (DebugLinesOn()) PellLog::Debug(analyticsTag, "OnEvent eventName : " + std::string(name));
   ForEach(mode, [n = std::string(name)](AnalyticsAbstract& b) { b.OnEvent(n); });
 }
 
@@ -187,12 +188,12 @@ void AnalyticsManager::OnEvent(std::string_view name, const Values& values, Mode
     PellLog::Debug(analyticsTag, "OnEvent values is empty, eventName: " + std::string(name));
     return;
   }
-  PellLog::Debug(analyticsTag, "OnEvent eventName : " + std::string(name));
+  if (DebugLinesOn()) PellLog::Debug(analyticsTag, "OnEvent eventName : " + std::string(name));
   ForEach(mode, [n = std::string(name), values](AnalyticsAbstract& b) { b.OnEvent(n, values); });
 }
 
 void AnalyticsManager::OnEvent(std::string_view name, float value, Mode mode) {
-  PellLog::Debug(analyticsTag, fmt::format("OnEvent eventName : {} ,value : {}", name, value));
+  if (DebugLinesOn()) PellLog::Debug(analyticsTag, fmt::format("OnEvent eventName : {} ,value : {}", name, value));
   ForEach(mode, [n = std::string(name), value](AnalyticsAbstract& b) { b.OnEvent(n, value); });
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 #include "services/analytics/game_analytics_service.h"
 
@@ -42,7 +43,7 @@ std::string GaAnalytics::DesignEventName(std::string_view name, const Values& va
 
 void GaAnalytics::OnEvent(std::string_view name, const Values& values) {
   const std::string event = DesignEventName(name, values);
-  PellLog::Debug("GA OnEvent:" + event);
+  if (DebugLinesOn()) PellLog::Debug("GA OnEvent:" + event);
   Service().NewDesignEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/config/config_log.h"
 #include "kit/config/defaults_text.h"
+#include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 
 namespace kit {
@@ -25,7 +26,8 @@ void DefaultConfig::InitFromText(std::string_view text) {
 std::string DefaultConfig::GetValue(std::string_view key) {
   const std::string* found = isReady_ ? values_.Find(key) : nullptr;
   std::string value = found ? *found : std::string();
-  PellLog::Debug("DefaultConfig StringValue key: " + std::string(key) + ", value: " + LoggedConfigValue(key, value));
+  if (DebugLinesOn())
+    PellLog::Debug("DefaultConfig StringValue key: " + std::string(key) + ", value: " + LoggedConfigValue(key, value));
   return value;
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "kit/config/config_log.h"
+#include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 #include "services/remote_config/engine_remote_settings.h"
 
@@ -29,7 +30,7 @@ bool EngineRemoteConfig::Ready() {
 
 std::string EngineRemoteConfig::StringValue(std::string_view key) {
   std::string value = isReady_ ? Settings().GetString(key, "") : std::string();
-  PellLog::Debug("EngineRemoteConfig StringValue key: " + std::string(key) + ", value: " + LoggedConfigValue(key, value));
+  if (DebugLinesOn()) PellLog::Debug("EngineRemoteConfig StringValue key: " + std::string(key) + ", value: " + LoggedConfigValue(key, value));
   return value;
 }
 
@@ -37,13 +38,13 @@ std::string EngineRemoteConfig::GetValue(std::string_view key) { return StringVa
 
 bool EngineRemoteConfig::BoolValue(std::string_view key) {
   const bool value = isReady_ && Settings().GetBool(key, false);
-  PellLog::Debug("EngineRemoteConfig BoolValue key: " + std::string(key) + ", value: " + (value ? "True" : "False"));
+  if (DebugLinesOn()) PellLog::Debug("EngineRemoteConfig BoolValue key: " + std::string(key) + ", value: " + (value ? "True" : "False"));
   return value;
 }
 
 double EngineRemoteConfig::DoubleValue(std::string_view key) {
   const double value = isReady_ ? static_cast<double>(Settings().GetFloat(key, 0)) : 0.0;
-  PellLog::Debug(fmt::format("EngineRemoteConfig DoubleValue key: {}, value: {}", key, value));
+  if (DebugLinesOn()) PellLog::Debug(fmt::format("EngineRemoteConfig DoubleValue key: {}, value: {}", key, value));
   return value;
 }
 
