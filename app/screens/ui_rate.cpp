@@ -107,7 +107,8 @@ void BuildRate(engine::Node& root) {
   engine::Node* box = MakeImage(root, "Box", Place::Center(BOX_SIZE), UISprite("panel_dialog"));
   auto* view = root.AddComponent<UIRate>();
   view->messageBoxTrans = box;
-  MakeLabel(*box, "Title", Place::TopStrip(TITLE_HEIGHT, TITLE_TOP, TEXT_INSET), "rate.title", TextStyle::Title());
+  MakeLabel(*box, "Title", Place::TopStrip(TITLE_HEIGHT, TITLE_TOP, TEXT_INSET), "rate.title",
+            TextStyle::Title().Colored(Palette::TEXT_DARK));
   MakeLabel(*box, "Message", Place::TopStrip(MESSAGE_HEIGHT, MESSAGE_TOP, TEXT_INSET), "rate.message", TextStyle::Body());
 
   ButtonStyle close;

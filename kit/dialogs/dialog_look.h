@@ -19,7 +19,7 @@ inline constexpr int TITLE_SIZE = 40;
 inline constexpr int CONTENT_SIZE = 32;
 inline constexpr int BUTTON_TEXT_SIZE = 35;
 inline constexpr engine::Vec2 PANEL_SIZE{600.f, 460.f};
-inline constexpr engine::Vec2 BUTTON_SIZE{200.f, 86.f};
+inline constexpr engine::Vec2 BUTTON_SIZE{170.f, 86.f};  // three fit side by side
 inline constexpr float TITLE_HEIGHT = 80.f;
 inline constexpr float TITLE_TOP = 30.f;
 inline constexpr float CONTENT_INSET = 40.f;

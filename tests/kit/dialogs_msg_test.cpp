@@ -12,7 +12,6 @@
 #include "kit/dialogs/pell_quit_window.h"
 #include "kit/util/game_hooks.h"
 #include "kit/util/pell_texts.h"
-#include "kit/util/ui_utils.h"
 
 namespace dialogs_test {
 namespace {
@@ -35,12 +34,15 @@ std::vector<Shown> ButtonsOf(const PellCommonMsgDialog& d) {
   return out;
 }
 
-void ExpectColor(const engine::Color& c, std::string_view html) {
-  const engine::Color want = kit::UIUtils::ColorWithHtmlStr(html);
-  EXPECT_FLOAT_EQ(c.r, want.r);
-  EXPECT_FLOAT_EQ(c.g, want.g);
-  EXPECT_FLOAT_EQ(c.b, want.b);
+// "#RRGGBB" as 0..255 channels
+void ExpectColor(const engine::Color& c, int r, int g, int b) {
+  EXPECT_NEAR(c.r * 255.f, float(r), 0.01f);
+  EXPECT_NEAR(c.g * 255.f, float(g), 0.01f);
+  EXPECT_NEAR(c.b * 255.f, float(b), 0.01f);
+  EXPECT_FLOAT_EQ(c.a, 1.f);
 }
+constexpr int OK_RGB[] = {0x51, 0xC5, 0xC1};
+constexpr int CANCEL_RGB[] = {0xA9, 0xA9, 0xA9};
 
 using MsgDialogTest = DialogsTest;
 
@@ -53,7 +55,7 @@ TEST_F(MsgDialogTest, TheOkAndOkCancelFormsLayOutTheirButtons) {
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].name, "1");
   EXPECT_EQ(shown[0].label, "Ok");
-  ExpectColor(shown[0].bg, "#51C5C1");
+  ExpectColor(shown[0].bg, OK_RGB[0], OK_RGB[1], OK_RGB[2]);
   EXPECT_FLOAT_EQ(one->btnLayoutGroup->spacing, 50.f);
   EXPECT_EQ(one->BtnDatas()[0].textSize, 35);
 
@@ -66,10 +68,10 @@ TEST_F(MsgDialogTest, TheOkAndOkCancelFormsLayOutTheirButtons) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].name, "1");
   EXPECT_EQ(shown[0].label, "Abbrechen");
-  ExpectColor(shown[0].bg, "#A9A9A9");
+  ExpectColor(shown[0].bg, CANCEL_RGB[0], CANCEL_RGB[1], CANCEL_RGB[2]);
   EXPECT_EQ(shown[1].name, "2");
   EXPECT_EQ(shown[1].label, "OK");
-  ExpectColor(shown[1].bg, "#51C5C1");
+  ExpectColor(shown[1].bg, OK_RGB[0], OK_RGB[1], OK_RGB[2]);
   EXPECT_EQ(two->GetFloatParentDialog(), one) << "shown over the first";
 }
 
