@@ -5,6 +5,7 @@
 
 #include "config_fixture.h"
 #include "engine/log/log.h"
+#include "kit/util/pell_log.h"
 
 using kit::AdConfig;
 using Opts = kit::AdConfig::Opts;
@@ -69,6 +70,13 @@ TEST_F(AdConfigTest, TheShippedDefaultsMakeTheConfigurationReadyAtOnceInLocalMod
     EXPECT_EQ(line.text.find("demo-unit-"), std::string::npos) << line.text;
   }
   EXPECT_TRUE(log.Contains("DefaultConfig init key: maxm_ids, val: ***"));
+
+  // once read, an id is masked in any later line, whoever writes it
+  const AdConfig::Opts ids = Config().GetOpts("maxm_ids");
+  const AdConfig::Opts aps = Config().GetOpts("aps_id");
+  log.Clear();
+  kit::PellLog::Info("[Pell.AdBase]", "load " + *ids.Find("maxm_b") + " key " + *aps.Find("app_key") + " on " + *aps.Find("on"));
+  EXPECT_TRUE(log.Contains("[Pell.AdBase] load *** key *** on 0"));
 }
 
 TEST_F(AdConfigTest, ValuesBeforeReadyAndDefaultsOfAbsentGroups) {

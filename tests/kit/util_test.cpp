@@ -8,7 +8,11 @@
 #include "kit/util/dictionary_comparer.h"
 #include "kit/util/pell_sdk_settings.h"
 #include "kit/util/timer_utils.h"
+#include "kit/util/package_installed_utils.h"
 #include "kit/util/utils.h"
+#include "services/device/device_bridge.h"
+#include "analytics_fixture.h"
+#include "kit/util/pell_android_utils.h"
 #include "util_fixture.h"
 
 using kit::TimerUtils;
@@ -226,6 +230,34 @@ TEST(DictionaryComparerTest, ComparesKeysAndValues) {
   kit::DictionaryComparer<std::string, int> parity([](int l, int r) { return l % 2 == r % 2; });
   EXPECT_TRUE(parity.Equals(a, std::map<std::string, int>{{"x", 3}, {"y", 4}}));
   EXPECT_THROW(exact.GetHashCode(a), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+class AndroidBridgeTest : public kittest::AnalyticsTest {};
+
+TEST_F(AndroidBridgeTest, StorePageOpensThroughTheDeviceAndIsReported) {
+  InitBoth();
+  std::vector<std::vector<std::string>> launched;
+  services::DeviceBridge::Instance().SetLauncher([&](const std::vector<std::string>& argv) {
+    launched.push_back(argv);
+    return true;
+  });
+  engine::Log::Capture log;
+  kit::PellAndroidUtils::OpenGooglePlayAppDetail("");
+  EXPECT_TRUE(log.Contains("OpenGooglePlayAppDetail error! packageName IsNullOrEmpty!"));
+  EXPECT_TRUE(launched.empty());
+  kit::PellAndroidUtils::OpenGooglePlayAppDetail("com.example.other");
+  ASSERT_EQ(launched.size(), 1u);
+  EXPECT_EQ(launched[0].back(), "market://details?id=com.example.other");
+  const auto sent = Records(kittest::GA);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].name, "OpenGooglePlayAppDetail");
+  EXPECT_EQ(sent[0].params.at(0).second, services::AnalyticsRecord::Value(1.0));
+  EXPECT_FALSE(kit::PellAndroidUtils::CheckXiaomiCheckOnlinePreinstallApp("x"));
+  EXPECT_EQ(kit::PellAndroidUtils::GetSharedPreferencesString("k", "dflt"), "dflt");
 }
 
 }  // namespace
