@@ -269,6 +269,10 @@ TEST_F(SelfAdViewsTest, TheGiftIconShowsTheNextRecommendedCampaign) {
   EXPECT_NE(icon->uiGift->texture(), nullptr);
 
   Click(icon->uiGiftBtn);
+  SelfAdInterstitial* shown = Find<SelfAdInterstitial>();  // through the facade and the own adapter
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->campaign->id, "A");
+  EXPECT_EQ(shown->tag, "IconInterstitial");
   EXPECT_EQ(recommends->events, (std::vector<std::string>{"AD_RECOMMEND_ICON:A"}));
   EXPECT_EQ(icon->campaign->id, "B");  // replaced at once
   EXPECT_TRUE(icon->uiGiftGo->activeSelf());
