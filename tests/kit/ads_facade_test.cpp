@@ -240,6 +240,36 @@ TEST_F(AdSdkTest, ResumeAdNeedsTheTimeAwayAndNoFullScreenAdUp) {
   EXPECT_EQ(fakes["a"]->Count("OnPause:true"), 3);
 }
 
+TEST_F(AdSdkTest, ResumeAdModesChooseWhatComesBack) {
+  struct Case {
+    int mode;
+    bool videoReady;
+    const char* shown;  // the fake's call, or "open" for the game's own ad
+  };
+  for (const Case& c : std::vector<Case>{{2, true, "ShowRewardedVideo"}, {2, false, "ShowInterstitial"},
+                                         {3, true, "open"}, {4, true, ""}}) {
+    SCOPED_TRACE(c.mode);
+    ResetAll();
+    offered.clear();
+    Offer("a");
+    Configure({{"ad_provider", "a=1"}, {"ad_opts", "full_on=1;rewardedvideo_on=1"}, {"full_opts", "a_f=1"},
+               {"video_opts", "a_v=1"}, {"app_opts", "resume_ad=" + std::to_string(c.mode)}});
+    StartFacade();
+    fakes["a"]->intiReady = true;
+    fakes["a"]->videoReady = c.videoReady;
+    int opened = 0;
+    Sdk().adOpenShowCallback = [&] { ++opened; };
+    scene.Pause(true);
+    engine::WallClock::Advance(11 * 60);
+    scene.Pause(false);
+    Run(0.2);
+    EXPECT_EQ(opened, std::string(c.shown) == "open" ? 1 : 0);
+    const int shows = fakes["a"]->Count("ShowRewardedVideo") + fakes["a"]->Count("ShowInterstitial");
+    EXPECT_EQ(shows, std::string(c.shown).starts_with("Show") ? 1 : 0);
+    if (shows) EXPECT_EQ(fakes["a"]->Count(c.shown), 1);
+  }
+}
+
 TEST_F(AdSdkTest, ResumeAdOffNeverShows) {
   Offer("a");
   Configure({{"ad_provider", "a=1"}, {"ad_opts", "full_on=1"}, {"full_opts", "a_f=1"}});
