@@ -1,5 +1,10 @@
 #include "kit/dialogs/pell_float_dialog.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -29,21 +34,12 @@ engine::Node* PellFloatDialog::Instantiate(engine::Node* parent, std::string_vie
 }
 
 std::string PellFloatDialog::ClassName(const std::type_info& type) {
-  // The plain class name of a mangled "N3kit14PellQuitWindowE"-style name, else the name as given.
-  std::string name = type.name();
-  std::string last;
-  for (size_t i = 0; i < name.size();) {
-    if (name[i] < '0' || name[i] > '9') {
-      ++i;
-      continue;
-    }
-    size_t length = 0;
-    while (i < name.size() && name[i] >= '0' && name[i] <= '9') length = length * 10 + size_t(name[i++] - '0');
-    if (length == 0 || i + length > name.size()) break;
-    last = name.substr(i, length);
-    i += length;
-  }
-  return last.empty() ? name : last;
+  // The demangled name without its namespaces: "kit::PellQuitWindow" names "PellQuitWindow".
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  const std::string name = status == 0 && full ? full.get() : type.name();
+  const size_t colon = name.rfind("::");
+  return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 void PellFloatDialog::WarnNoComponent(std::string_view name) {

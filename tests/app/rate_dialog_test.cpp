@@ -7,7 +7,12 @@
 #include "core/bus/msg_type.h"
 #include "engine/ui/button.h"
 #include "kit/app_opts_source.h"
+#include "kit/analytics/analytics_manager.h"
+#include "kit/analytics/cloud_analytics.h"
+#include "kit/analytics/ga_analytics.h"
 #include "kit/rate/rate_controller.h"
+#include "services/analytics/analytics_outputs.h"
+#include "services/analytics/analytics_recorder.h"
 
 namespace flowtest {
 namespace {
@@ -22,6 +27,19 @@ class RateDialogTest : public GameSceneTest {
   void SetUp() override {
     GameSceneTest::SetUp();
     harness->Run(HOME_SHOWN_AFTER);
+    services::AnalyticsOutputs::Instance().Add(recorder);
+    kit::AnalyticsManager& analytics = kit::AnalyticsManager::Instance();
+    if (!analytics.isReady()) {
+      analytics.Init(std::vector<kit::AnalyticsManager::BackEnd>{std::make_shared<kit::GaAnalytics>(),
+                                                                  std::make_shared<kit::CloudAnalytics>(true)});
+    }
+  }
+  // The "RateUs" events the back ends got, as JSON lines.
+  std::vector<std::string> RateEvents() const {
+    std::vector<std::string> out;
+    for (const auto& r : recorder->Records())
+      if (r.name.find(UIRate::RATE_US_EVENT) != std::string::npos) out.push_back(services::ToJsonLine(r));
+    return out;
   }
   UIRate* ShowRate() {
     UIRate::Show([this] { ++closed; });
@@ -36,6 +54,7 @@ class RateDialogTest : public GameSceneTest {
   }
 
   int closed = 0;
+  std::shared_ptr<services::AnalyticsRecorder> recorder = std::make_shared<services::AnalyticsRecorder>();
 };
 
 TEST_F(RateDialogTest, TheThirdStarLightsThreeRatesThreeAndClosesOnceAfterTheClose) {
@@ -54,6 +73,9 @@ TEST_F(RateDialogTest, TheThirdStarLightsThreeRatesThreeAndClosesOnceAfterTheClo
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(Logged("RateController Rate star = 3 , appId : "));
   EXPECT_FALSE(Logged("RateController Rate star = 5"));
+  EXPECT_EQ(RateEvents(), (std::vector<std::string>{
+                              R"({"service":"game_analytics","kind":"design","name":"RateUs:3","params":{}})",
+                              R"({"service":"cloud_analytics","kind":"event","name":"RateUs","params":{"RateUs":"3"}})"}));
   harness->Run(1.0);
   EXPECT_EQ(closed, 1);
 }
@@ -70,6 +92,7 @@ TEST_F(RateDialogTest, TheCloseButtonAndTheBackKeyRateNothingButStillRunTheCallb
   EXPECT_FALSE(rate->isShown);
   EXPECT_EQ(closed, 2);
   EXPECT_FALSE(Logged("RateController Rate star"));
+  EXPECT_TRUE(RateEvents().empty());
 }
 
 TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStartsTheNextGameOnce) {
