@@ -256,17 +256,6 @@ void AnalyticsManager::FailLevel(std::string_view level01, std::string_view leve
   });
 }
 
-namespace {
-// Every FinishLevel form ends here: the missing level absent, the missing score 0.
-void FinishLevelWith(AnalyticsManager& m, const AnalyticsManager::Level& level01, const AnalyticsManager::Level& level02,
-                     int score, const std::function<void(const std::function<void(AnalyticsAbstract&)>&)>& forEach) {
-  PellLog::Debug(AnalyticsManager::analyticsTag, "FinishLevel level01: " + LevelText(level01) + " ,level02: " +
-                                                     LevelText(level02) + ",score: " + std::to_string(score));
-  (void)m;
-  forEach([level01, level02](AnalyticsAbstract& b) { b.FinishLevel(level01, level02); });
-}
-}  // namespace
-
 void AnalyticsManager::FinishLevel(std::string_view level01) { FinishLevel(level01, 0); }
 
 void AnalyticsManager::FinishLevel(std::string_view level01, std::string_view level02) {
@@ -274,13 +263,18 @@ void AnalyticsManager::FinishLevel(std::string_view level01, std::string_view le
 }
 
 void AnalyticsManager::FinishLevel(std::string_view level01, int score) {
-  FinishLevelWith(*this, std::string(level01), std::nullopt, score,
-                  [this](const std::function<void(AnalyticsAbstract&)>& call) { ForEach(Mode::Undefine, call); });
+  FinishLevelOf(std::string(level01), std::nullopt, score);
 }
 
 void AnalyticsManager::FinishLevel(std::string_view level01, std::string_view level02, int score) {
-  FinishLevelWith(*this, std::string(level01), std::string(level02), score,
-                  [this](const std::function<void(AnalyticsAbstract&)>& call) { ForEach(Mode::Undefine, call); });
+  FinishLevelOf(std::string(level01), std::string(level02), score);
+}
+
+// Every FinishLevel form ends here: the missing level absent, the missing score 0 and only logged.
+void AnalyticsManager::FinishLevelOf(const Level& level01, const Level& level02, int score) {
+  PellLog::Debug(analyticsTag, "FinishLevel level01: " + LevelText(level01) + " ,level02: " + LevelText(level02) +
+                                   ",score: " + std::to_string(score));
+  ForEach(Mode::Undefine, [level01, level02](AnalyticsAbstract& b) { b.FinishLevel(level01, level02); });
 }
 
 void AnalyticsManager::BusinessEvent(std::string_view itemId, std::string_view currency, int amount, float price,
