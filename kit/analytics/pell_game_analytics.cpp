@@ -13,7 +13,7 @@ namespace kit {
 namespace {
 
 constexpr std::string_view PLACEHOLDER_OPEN = "{0";
-constexpr char DIGITS_SPEC = 'D';
+constexpr char DIGITS_FORMAT = 'D';
 
 // "{0}" and "{0:Dn}" filled with the number (at least n digits, zero-padded, sign in front);
 // any other text stays as it is.
@@ -28,11 +28,11 @@ std::string FormatNumber(std::string_view format, int value) {
       break;
     }
     out += format.substr(at, open - at);
-    const std::string_view spec = format.substr(open + PLACEHOLDER_OPEN.size(), close - open - PLACEHOLDER_OPEN.size());
+    const std::string_view pattern = format.substr(open + PLACEHOLDER_OPEN.size(), close - open - PLACEHOLDER_OPEN.size());
     int width = 0;
-    if (spec.size() > 2 && spec[0] == ':' && (spec[1] == DIGITS_SPEC || spec[1] == 'd')) {
-      std::from_chars(spec.data() + 2, spec.data() + spec.size(), width);
-    } else if (!spec.empty()) {
+    if (pattern.size() > 2 && pattern[0] == ':' && (pattern[1] == DIGITS_FORMAT || pattern[1] == 'd')) {
+      std::from_chars(pattern.data() + 2, pattern.data() + pattern.size(), width);
+    } else if (!pattern.empty()) {
       out += format.substr(open, close - open + 1);  // not a placeholder we fill
       at = close + 1;
       continue;

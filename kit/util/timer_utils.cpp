@@ -15,7 +15,7 @@ constexpr int YEARS_PER_ERA = 400;
 
 std::string DateText(const TimerUtils::DateTime& t) { return fmt::format("{:04}-{:02}-{:02}", t.year, t.month, t.day); }
 
-// C#-style "D2": at least two digits, a minus sign in front of negative values
+// "D2": at least two digits, a minus sign in front of negative values
 std::string D2(int64_t v) { return v < 0 ? fmt::format("-{:02}", -v) : fmt::format("{:02}", v); }
 
 }  // namespace
@@ -34,7 +34,7 @@ TimerUtils::DateTime TimerUtils::UnixTimeStampToShortDateTime(double seconds) {
 }
 
 int64_t TimerUtils::DaysFromCivil(int year, int month, int day) {
-  // Howard Hinnant's days-from-civil
+  // the usual days-from-civil arithmetic over 400-year eras
   const int y = year - (month <= 2 ? 1 : 0);
   const int era = (y >= 0 ? y : y - (YEARS_PER_ERA - 1)) / YEARS_PER_ERA;
   const int yoe = y - era * YEARS_PER_ERA;
