@@ -1,16 +1,19 @@
 // Campaign pictures through the asset downloader from a local HTTP server: 100 that must be
 // downloaded (written aside, renamed, checked by decoding) and the same 100 found in the cache
-// on a later start (checked by decoding only). Frames are stepped as fast as they go, so the
-// "frames" counter tells what the same work costs at 60 frames a second (one poll a frame).
-// "peak_rss_MiB" is the growth of the process's peak resident memory during one batch.
+// on a later start (checked by decoding only). Frames are stepped as fast as they go, except in
+// the paced run, which steps real 60 Hz frames: with one request at a time and one poll a
+// frame, that is what a player waits for. "peak_rss_MiB" is the growth of the process's peak
+// resident memory during one batch.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/log.h"
@@ -57,8 +60,8 @@ struct Bench {
   }
   ~Bench() { std::filesystem::remove_all(cache); }
 
-  // Fetches every picture; answers the frames it took.
-  int FetchAll() {
+  // Fetches every picture; answers the frames it took. Paced: each frame lasts kFrame.
+  int FetchAll(bool paced = false) {
     engine::Scene scene;
     kit::AssetDownloader::ResetInstance();
     kit::AssetDownloader::Instance().SetCacheFolder(cache.string());
@@ -73,9 +76,14 @@ struct Bench {
         if (!a->isLoaded) return false;
       return true;
     };
+    auto next = std::chrono::steady_clock::now();
     while (!loaded() && frames < 1000000) {
       scene.Step(kFrame);
       ++frames;
+      if (paced) {
+        next += std::chrono::microseconds(long(kFrame * 1e6));
+        std::this_thread::sleep_until(next);
+      }
     }
     kit::AssetDownloader::ResetInstance();
     return frames;
@@ -89,7 +97,7 @@ Bench& Shared() {
 
 void Report(benchmark::State& state, int frames, long peakKiB) {
   state.counters["frames"] = frames;
-  state.counters["peak_rss_MiB"] = double(peakKiB) / kKiB;
+  if (peakKiB >= 0) state.counters["peak_rss_MiB"] = double(peakKiB) / kKiB;
   state.SetItemsProcessed(state.iterations() * kPictures);
 }
 
@@ -109,6 +117,19 @@ void BM_FreshPictures(benchmark::State& state) {
   Report(state, frames, peak);
 }
 BENCHMARK(BM_FreshPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FreshPicturesAt60Hz(benchmark::State& state) {
+  Bench& b = Shared();
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(b.cache);
+    state.ResumeTiming();
+    frames = b.FetchAll(true);
+  }
+  Report(state, frames, -1);  // memory as in the unpaced run
+}
+BENCHMARK(BM_FreshPicturesAt60Hz)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 void BM_CachedPictures(benchmark::State& state) {
   Bench& b = Shared();
