@@ -124,6 +124,10 @@ void MediationNetwork::Initialize() {
 void MediationNetwork::ShowConsentDialog() {
   ++consentDialogs_;
   engine::Log::Info(std::string(LOG_TAG) + "consent dialog shown");
+  if (IsFullscreenUp() || consentUp_) return;
+  consentUp_ = true;
+  view_->OpenFullscreen("Test Consent Dialog", "Your choices are kept on this device", [this] { CloseFullscreen(); },
+                        [] {});
 }
 
 void MediationNetwork::SetViewParent(engine::Node* parent) { view_->SetParent(parent); }
@@ -259,7 +263,7 @@ void MediationNetwork::ShowFullscreen(const std::string& unit, AdFormat format) 
     const AdError error{code, message};
     Deliver([cb, unit, error, info] { if (cb->onDisplayFailed) cb->onDisplayFailed(unit, error, info); });
   };
-  if (!fullscreenUnit_.empty()) return fail(ERROR_ALREADY_SHOWING, "Another ad is showing");
+  if (!fullscreenUnit_.empty() || consentUp_) return fail(ERROR_ALREADY_SHOWING, "Another ad is showing");
   if (!u.state.ready) return fail(ERROR_NOT_READY, "Ad not ready");
   u.state.ready = false;
   ++u.state.shows;
@@ -299,6 +303,11 @@ void MediationNetwork::StartCountdown(uint64_t show, int seconds) {
 bool MediationNetwork::IsFullscreenUp() const { return !fullscreenUnit_.empty(); }
 
 void MediationNetwork::CloseFullscreen() {
+  if (consentUp_) {
+    consentUp_ = false;
+    view_->CloseFullscreen();
+    return;
+  }
   if (fullscreenUnit_.empty()) return;
   EndFullscreen();
 }

@@ -61,8 +61,10 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
   bool IsInitialized() const { return initialised_; }
   void SetMuted(bool muted) { muted_ = muted; }
   bool IsMuted() const { return muted_; }
+  // A full-screen test dialog with a close button (nothing else is decided in it).
   void ShowConsentDialog();
   int consentDialogCount() const { return consentDialogs_; }
+  bool IsConsentDialogUp() const { return consentUp_; }
   // Where the test ads are drawn (the ad canvas). Unset: the scene's "AdCanvas", else an
   // overlay canvas of the network's own.
   void SetViewParent(engine::Node* parent);
@@ -92,7 +94,7 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
 
   // ---- the player's side -------------------------------------------------------------------
   bool IsFullscreenUp() const;
-  void CloseFullscreen();  // the close button
+  void CloseFullscreen();  // the close button (of an ad or the consent dialog)
   void ClickAd();          // a tap on the full-screen ad
   void ClickBanner();      // a tap on the banner strip
 
@@ -135,6 +137,7 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
   bool starting_ = false;
   bool muted_ = false;
   int consentDialogs_ = 0;
+  bool consentUp_ = false;
   engine::Random random_;
   std::function<void(const SdkConfiguration&)> onInitialized_;
   // Callbacks are swapped whole, so work already handed out keeps the set it was made with.

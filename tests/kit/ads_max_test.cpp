@@ -154,6 +154,9 @@ TEST_F(AdMaxTest, ConsentDialogOnlyWhenItAppliesAndTheFlagIsOn) {
   ResetAll();
   Start(R"({"consent_dialog_state": "applies"})", "", true);
   EXPECT_EQ(Net().consentDialogCount(), 1);
+  EXPECT_TRUE(Net().IsConsentDialogUp());
+  Net().CloseFullscreen();
+  EXPECT_FALSE(Net().IsConsentDialogUp());
 }
 
 TEST_F(AdMaxTest, RevenueIsBroadcastWithTheUnitAndTheNetworksRecord) {
