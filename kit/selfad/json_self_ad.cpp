@@ -1,5 +1,7 @@
 #include "kit/selfad/json_self_ad.h"
 
+#include <cstdint>
+
 #include <nlohmann/json.hpp>
 
 #include "kit/util/pell_log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <map>
 
 #include "engine/res/resources.h"
@@ -137,9 +138,9 @@ engine::Routine SelfAd::OnFetchConfig(std::string text) {
   }
   const std::string own = OwnPackage();
   std::map<std::string, SelfAdCampaign::Assets> iconsByApp;
-  for (const std::string& text : file->icon) {
+  for (const std::string& iconLine : file->icon) {
     Line line;
-    if (!ParseLine(text, line) || line.appId == own) continue;
+    if (!ParseLine(iconLine, line) || line.appId == own) continue;
     auto asset = std::make_shared<SelfAdAsset>(line.appId, mIconUrl_ + line.file, line.priority);
     PellLog::Debug("SelfAd OnFetchConfig " + asset->ToString());
     asset->FetchPicture();
