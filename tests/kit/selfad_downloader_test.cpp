@@ -162,6 +162,9 @@ TEST_F(AssetDownloaderTest, RequestErrorsAndLongRunsOfFailures) {
 }
 
 TEST(AdUtilsTest, ParsesNumbersAndJudgesPicturesByContent) {
+  EXPECT_EQ(AdUtils::GetUrlParameter("https://quietdeck.example/a?id=A&x=1", "id"), "A");
+  EXPECT_EQ(AdUtils::GetUrlParameter("https://quietdeck.example/a?id=A&x=1", "y"), "");
+  EXPECT_EQ(AdUtils::GetUrlParameter("https://quietdeck.example/a?id=A=B", "id"), "");
   EXPECT_DOUBLE_EQ(AdUtils::ParserDouble("2.5", 7), 2.5);
   EXPECT_DOUBLE_EQ(AdUtils::ParserDouble("-1e2", 7), -100);
   for (const char* bad : {"", " 1", "1x", "nan", "inf", "abc"}) {
