@@ -1,5 +1,6 @@
 // The mediation adapter through the facade, against the scripted test network.
 #include "ads_fixture.h"
+#include "kit/ads/ad_aps_m.h"
 #include "kit/ads/ad_max_m.h"
 #include "kit/config/default_config.h"
 
@@ -214,6 +215,18 @@ TEST_F(AdMaxTest, EmptyUnitIdsAreRefusedAndLogged) {
   EXPECT_TRUE(capture.Contains("maxm RewardVideo-Request Error: id is empty!"));
   EXPECT_TRUE(capture.Contains("maxm Banner-Request Error: "));
   EXPECT_FALSE(ad.IsInterstitalLoaded());
+}
+
+TEST_F(AdMaxTest, BiddingAdapterStaysInertOffThePhone) {
+  Configure({{"aps_id", "on=1;fv_on=1;aps_b=slot"}});
+  auto aps = kit::AdAPSM::Create();
+  EXPECT_FALSE(aps->IsInited());
+  EXPECT_FALSE(aps->on);
+  EXPECT_FALSE(aps->IsIntiVideoOn());
+  EXPECT_EQ(aps->bannerId, "");
+  bool called = false;
+  aps->RequestIntiAdMax([&](bool, const std::string&, const std::string&) { called = true; });
+  EXPECT_FALSE(called);
 }
 
 }  // namespace
