@@ -31,18 +31,18 @@ std::string AssetDownloader::CacheFolder() const {
   return cacheFolder_.empty() ? Utils::GetDataPath() : cacheFolder_;
 }
 
+// "" without a data folder: the cache would otherwise land in the file system's root.
 std::string AssetDownloader::CacheFilePath(std::string_view url) const {
-  return CacheFolder() + "/" + AdUtils::Md5Sum(url);
+  const std::string folder = CacheFolder();
+  return folder.empty() ? std::string() : folder + "/" + AdUtils::Md5Sum(url);
 }
 
 std::string AssetDownloader::GetCachedAssetFilePath(std::string_view url) const {
   std::string path = CacheFilePath(url);
-  return AdUtils::IsFileExists(path) ? path : std::string();
+  return !path.empty() && AdUtils::IsFileExists(path) ? path : std::string();
 }
 
-bool AssetDownloader::IsAssetCached(std::string_view url) const {
-  return AdUtils::IsFileExists(CacheFilePath(url));
-}
+bool AssetDownloader::IsAssetCached(std::string_view url) const { return !GetCachedAssetFilePath(url).empty(); }
 
 void AssetDownloader::AddTask(bool isContent, std::string_view url, float delay, int retry,
                               bool disableCache, Callback callback) {
@@ -122,7 +122,10 @@ void AssetDownloader::OnTaskDone(bool success, const std::string& url, const std
     delivered = bytes;
   } else if (success) {
     delivered = CacheFilePath(url);
-    if (!AdUtils::CreateFile(delivered, bytes)) {
+    if (delivered.empty()) {
+      PellLog::Warning(std::string(WARNING_PREFIX) + "no data folder to keep " + url + " in");
+      success = false;
+    } else if (!AdUtils::CreateFile(delivered, bytes)) {
       PellLog::Warning(std::string(WARNING_PREFIX) + "cannot write " + delivered);
       success = false;
     }

@@ -47,7 +47,8 @@ class AssetDownloader : public engine::Singleton<AssetDownloader> {
   // cache
   std::string GetCachedAssetFilePath(std::string_view url) const;
   bool IsAssetCached(std::string_view url) const;
-  // Where cache files go: the data folder unless set (tests, benchmarks).
+  // Where cache files go: the data folder unless set (tests, benchmarks). Without either, file
+  // tasks fail.
   void SetCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
   std::string CacheFolder() const;
   std::string CacheFilePath(std::string_view url) const;

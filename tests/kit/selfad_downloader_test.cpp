@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/prefs/prefs.h"
 #include "kit/selfad/ad_utils.h"
 #include "selfad_fixture.h"
 
@@ -124,6 +125,16 @@ TEST_F(AssetDownloaderTest, ACacheWriteErrorIsAFailedAttemptAndTheDownloaderGoes
   EXPECT_EQ(called, 0);
   EXPECT_EQ(server.Hits("/files/p"), 2);
   EXPECT_EQ(Count(log, "AssetDownloader: cannot write"), 2);
+
+  // No data folder at all (settings kept in memory only): nothing is written anywhere.
+  engine::Prefs::ResetInstance();
+  Downloader().SetCacheFolder("");
+  Downloader().DownloadFile(url, 0, 0, [&](const std::string&) { ++called; });
+  ASSERT_TRUE(Drain());
+  EXPECT_EQ(called, 0);
+  EXPECT_EQ(Count(log, "no data folder to keep " + url), 1);
+  EXPECT_EQ(Downloader().GetCachedAssetFilePath(url), "");
+  EXPECT_FALSE(std::filesystem::exists("/" + AdUtils::Md5Sum(url)));
 
   Downloader().SetCacheFolder(cache.string());
   std::string path;
