@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
+#include "kit/dialogs/dialog_look.h"
 
 namespace app {
 namespace {
@@ -39,6 +40,7 @@ void RegisterGameTemplates() {
   RegisterUITemplates();
   core::RegisterCoreTemplates();
   RegisterScreenTemplates();
+  kit::RegisterDialogTemplates();
 }
 
 GameScene BuildGameScene(engine::Scene& scene) {

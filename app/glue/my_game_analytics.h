@@ -1,6 +1,6 @@
 #pragma once
-// Game events for the kit's analytics. The kit is not built in yet: the operations exist with
-// their final signatures and send nothing.
+// Game events for the kit's analytics. Plain events go to the kit's analytics fan-out; the level
+// and login reports keep their final signatures and send nothing yet.
 #include <cstdint>
 #include <string_view>
 

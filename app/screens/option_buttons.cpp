@@ -1,11 +1,11 @@
 #include "app/screens/option_buttons.h"
 
 #include "app/glue/game_services_mgr.h"
-#include "app/glue/utils_seam.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_dialog.h"
 #include "app/ui/ui_manager.h"
 #include "engine/ui/button.h"
+#include "kit/util/utils.h"
 
 namespace app {
 
@@ -18,7 +18,7 @@ void BindOptionButtons(UIDialog& dialog, const OptionButtons& buttons) {
   if (buttons.quitGame) {
     buttons.quitGame->onClick.AddListener([d = engine::Weak<UIDialog>(&dialog)] {
       if (d) d->Hide();
-      UtilsSeam::SentToBack();
+      kit::Utils::SentToBack();
     });
   }
   if (buttons.leaderboard) buttons.leaderboard->onClick.AddListener([] { GameServicesMgr::Instance().ShowLeaderboards(); });

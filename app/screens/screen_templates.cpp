@@ -9,6 +9,7 @@
 #include "app/screens/ui_option.h"
 #include "app/screens/ui_pause.h"
 #include "app/screens/ui_pickers.h"
+#include "app/screens/ui_rate.h"
 #include "app/screens/ui_start_game_box.h"
 #include "app/screens/ui_statistics.h"
 #include "app/screens/ui_theme.h"
@@ -30,6 +31,7 @@ void RegisterScreenTemplates() {
   RegisterUIThemeTemplate();
   RegisterPickerTemplates();
   RegisterUIDailyTemplates();
+  RegisterUIRateTemplate();
 }
 
 }  // namespace app

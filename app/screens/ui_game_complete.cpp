@@ -5,10 +5,10 @@
 #include "app/audio/sound_res.h"
 #include "app/flow/game_status.h"
 #include "app/glue/game_ad_helper.h"
-#include "app/glue/rate_seam.h"
 #include "app/records/player_manager.h"
 #include "app/records/data_daily.h"
 #include "app/screens/screen_art.h"
+#include "app/screens/ui_rate.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
 #include "app/audio/sound_manager.h"
@@ -22,6 +22,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/rate/rate_controller.h"
 
 namespace app {
 namespace {
@@ -99,8 +100,8 @@ UDDaily UIGameComplete::CheckDailyMedal(DataDaily& daily, const engine::LocalDat
 }
 
 void UIGameComplete::OnNewGameClick() {
-  if (RateSeam::IsShowRate()) {
-    RateSeam::ShowRateDialog([] { StartNewGame(false); });
+  if (kit::RateController::Instance().IsShowRate()) {
+    UIRate::Show([] { StartNewGame(false); });
   } else {
     StartNewGame(true);
   }

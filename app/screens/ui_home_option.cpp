@@ -1,7 +1,6 @@
 #include "app/screens/ui_home_option.h"
 
 #include "app/audio/i18n_manager.h"
-#include "app/glue/notification_seam.h"
 #include "app/screens/option_buttons.h"
 #include "app/screens/screen_art.h"
 #include "app/settings/setting_manager.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "kit/notifications/notification_manager.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ void UIHomeOption::Init() {
   if (notificationToggle) {
     notificationToggle->onValueChanged.AddListener([](bool on) {
       SettingManager::Instance().SetNotificationOn(on);
-      NotificationSeam::SetNotificationsEnabled(on);
+      kit::NotificationManager::Instance().SetNotificationsEnabled(on);
     });
   }
   BindOptionButtons(*this, {languageButton, quitGameButton, leaderboardButton, achementButton});

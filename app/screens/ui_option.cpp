@@ -4,7 +4,6 @@
 
 #include "app/audio/i18n_manager.h"
 #include "app/glue/my_game_analytics.h"
-#include "app/glue/notification_seam.h"
 #include "app/screens/option_buttons.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/option_rows.h"
@@ -18,6 +17,7 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
+#include "kit/notifications/notification_manager.h"
 
 namespace app {
 namespace {
@@ -62,7 +62,7 @@ void UIOption::AddListeners() {
   });
   OnChanged(notificationToggle, [](bool on) {
     Settings().SetNotificationOn(on);
-    NotificationSeam::SetNotificationsEnabled(on);
+    kit::NotificationManager::Instance().SetNotificationsEnabled(on);
   });
   if (colorCountToggle) colorCountToggle->onToggleChanged = [this](int v) { OnSuitChosen(v); };
   if (orientationToggle) {

@@ -26,30 +26,6 @@ constexpr float CLOSE_SWELL_TIME = 0.08f;
 constexpr float CLOSE_END_TIME = 0.3f;
 constexpr float OVERSHOOT_SCALE = 1.08f;
 
-std::shared_ptr<const engine::AnimationClip> OpenClip() {
-  static const auto clip = [] {
-    auto c = std::make_shared<engine::AnimationClip>(std::string(UIMessageBox::CLIP_OPEN));
-    c->Scale("Box", {{0.f, {0.f, 0.f, 1.f}},
-                     {OPEN_OVERSHOOT_TIME, {OVERSHOOT_SCALE, OVERSHOOT_SCALE, 1.f}},
-                     {OPEN_END_TIME, {1.f, 1.f, 1.f}}});
-    c->Colour("Mask", {{0.f, engine::Color::White().WithAlpha(0.f)}, {OPEN_OVERSHOOT_TIME, engine::Color::White()}});
-    return c;
-  }();
-  return clip;
-}
-
-std::shared_ptr<const engine::AnimationClip> CloseClip() {
-  static const auto clip = [] {
-    auto c = std::make_shared<engine::AnimationClip>(std::string(UIMessageBox::CLIP_CLOSE));
-    c->Scale("Box", {{0.f, {1.f, 1.f, 1.f}},
-                     {CLOSE_SWELL_TIME, {OVERSHOOT_SCALE, OVERSHOOT_SCALE, 1.f}},
-                     {CLOSE_END_TIME, {0.f, 0.f, 1.f}}});
-    c->Colour("Mask", {{0.f, engine::Color::White()}, {CLOSE_END_TIME, engine::Color::White().WithAlpha(0.f)}});
-    return c;
-  }();
-  return clip;
-}
-
 // Where the buttons stand: `okFirst` puts the OK button on the left.
 void BuildBox(engine::Node& root, bool twoButtons, bool okFirst) {
   Place::Fill().ApplyTo(root);
@@ -71,8 +47,8 @@ void BuildBox(engine::Node& root, bool twoButtons, bool okFirst) {
                                 ButtonStyle::Primary("common.ok"));
   }
   auto* anim = root.AddComponent<engine::Animation>();
-  anim->AddClip(OpenClip());
-  anim->AddClip(CloseClip());
+  anim->AddClip(MessageBoxOpenClip());
+  anim->AddClip(MessageBoxCloseClip());
   view->uiAnimation = anim;
 }
 
@@ -147,6 +123,30 @@ engine::Routine UIMessageBox::CloseRoutine() {
   node().SetActive(false);
   isShown = false;
   EndClosing();
+}
+
+std::shared_ptr<const engine::AnimationClip> MessageBoxOpenClip() {
+  static const auto clip = [] {
+    auto c = std::make_shared<engine::AnimationClip>(std::string(UIMessageBox::CLIP_OPEN));
+    c->Scale("Box", {{0.f, {0.f, 0.f, 1.f}},
+                     {OPEN_OVERSHOOT_TIME, {OVERSHOOT_SCALE, OVERSHOOT_SCALE, 1.f}},
+                     {OPEN_END_TIME, {1.f, 1.f, 1.f}}});
+    c->Colour("Mask", {{0.f, engine::Color::White().WithAlpha(0.f)}, {OPEN_OVERSHOOT_TIME, engine::Color::White()}});
+    return c;
+  }();
+  return clip;
+}
+
+std::shared_ptr<const engine::AnimationClip> MessageBoxCloseClip() {
+  static const auto clip = [] {
+    auto c = std::make_shared<engine::AnimationClip>(std::string(UIMessageBox::CLIP_CLOSE));
+    c->Scale("Box", {{0.f, {1.f, 1.f, 1.f}},
+                     {CLOSE_SWELL_TIME, {OVERSHOOT_SCALE, OVERSHOOT_SCALE, 1.f}},
+                     {CLOSE_END_TIME, {0.f, 0.f, 1.f}}});
+    c->Colour("Mask", {{0.f, engine::Color::White()}, {CLOSE_END_TIME, engine::Color::White().WithAlpha(0.f)}});
+    return c;
+  }();
+  return clip;
 }
 
 void RegisterMessageBoxTemplates() {

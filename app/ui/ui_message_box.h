@@ -2,6 +2,7 @@
 // The message box: a text with one or two buttons; the pressed button runs the caller's callback
 // and the box closes with its clip.
 //   UIMessageBox::Show(UIMessageBoxStyle::YN, text, [] { reset(); }, nullptr);
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Animation;
+class AnimationClip;
 class Button;
 class Node;
 class Text;
@@ -65,6 +67,11 @@ class UIMessageBox : public UIView {
   engine::Routine CloseRoutine();
   engine::RoutineHandle closing_;
 };
+
+// The message box's clips CLIP_OPEN and CLIP_CLOSE, shared by boxes of the same shape: they
+// scale the child "Box" and fade the child "Mask".
+std::shared_ptr<const engine::AnimationClip> MessageBoxOpenClip();
+std::shared_ptr<const engine::AnimationClip> MessageBoxCloseClip();
 
 // "Prefabs/UIMessageBoxOK", "Prefabs/UIMessageBoxYN", "Prefabs/UIMessageBoxNY".
 void RegisterMessageBoxTemplates();

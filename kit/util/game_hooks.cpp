@@ -25,6 +25,7 @@ void InstallGameHooks(GameHooks hooks) {
   Take(h.isMuted, hooks.isMuted);
   Take(h.isBannerAllowed, hooks.isBannerAllowed);
   Take(h.isNotificationOn, hooks.isNotificationOn);
+  Take(h.currentLanguage, hooks.currentLanguage);
 }
 
 void ResetGameHooks() { Installed() = GameHooks{}; }

@@ -3,6 +3,7 @@
 // until then (and in kit tests) the defaults answer: sound on, banners allowed, notifications on.
 // A kit component that needs another answer adds a member here, with its default.
 #include <functional>
+#include <string>
 
 namespace kit {
 
@@ -10,6 +11,8 @@ struct GameHooks {
   std::function<bool()> isMuted = [] { return false; };
   std::function<bool()> isBannerAllowed = [] { return true; };
   std::function<bool()> isNotificationOn = [] { return true; };
+  // The game's interface language, named as the kit's text table names its columns.
+  std::function<std::string()> currentLanguage = [] { return std::string("English"); };
 };
 
 // Installs the hooks: start from GameHooks{} so the members the game leaves alone keep their

@@ -1,5 +1,6 @@
 #include "kit/util/pell_log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <vector>
@@ -98,6 +99,8 @@ void PellLog::AddSecret(std::string_view secret) {
   if (secret.empty()) return;
   Secrets& s = SecretList();
   std::lock_guard lock(s.mutex);
+  // once each: a text registered again must not slow every later line
+  if (std::find(s.texts.begin(), s.texts.end(), secret) != s.texts.end()) return;
   s.texts.emplace_back(secret);
 }
 

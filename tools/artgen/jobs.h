@@ -16,6 +16,7 @@ void AddBackJobs(Output& out, Jobs& jobs);      // Texture/Card/Card-Back-BG-*
 void AddTableJobs(Output& out, Jobs& jobs);     // slot, shadow, overlay, hint frame
 void AddBackdropJobs(Output& out, Jobs& jobs);  // Texture/Bg and Texture/bg_thumbnail
 void AddUiJobs(Output& out, Jobs& jobs);        // Texture/UI
+void AddCampaignJobs(Output& out, Jobs& jobs);  // SelfAd/remote_config
 
 // Folder and atlas names the game reads.
 inline constexpr const char* kFaceAtlasPrefix = "Card/cardstyle";

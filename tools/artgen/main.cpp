@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     artgen::AddTableJobs(out, jobs);
     artgen::AddBackdropJobs(out, jobs);
     artgen::AddUiJobs(out, jobs);
+    artgen::AddCampaignJobs(out, jobs);
     RunAll(jobs, threads);
     if (!sheet.empty() || !ui_sheet.empty()) artgen::WriteContactSheets(out, sheet, ui_sheet);
     if (!list.empty()) WriteList(out, list);

@@ -1,0 +1,151 @@
+// Campaign pictures through the asset downloader from a local HTTP server: 100 that must be
+// downloaded (written aside, renamed, checked by decoding) and the same 100 found in the cache
+// on a later start (checked by decoding only). Frames are stepped as fast as they go, except in
+// the paced run, which steps real 60 Hz frames: with one request at a time and one poll a
+// frame, that is what a player waits for. "peak_rss_MiB" is the growth of the process's peak
+// resident memory during one batch.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/log/log.h"
+#include "engine/scene/scene.h"
+#include "kit/selfad/asset_downloader.h"
+#include "kit/selfad/self_ad_asset.h"
+#include "tests/services/http_test_server.h"
+
+namespace {
+
+constexpr int kPictures = 100;
+constexpr double kFrame = 1.0 / 60.0;
+constexpr const char* kPicture = "/SelfAd/remote_config/pic/tidepool_portrait.png";
+constexpr double kKiB = 1024.0;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// VmHWM or VmRSS of this process in KiB.
+long StatusKiB(const char* field) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+  }
+  return 0;
+}
+// Starts a new peak: writing 5 to clear_refs resets VmHWM to the current size.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+struct Bench {
+  testing_http::TestServer server;
+  std::filesystem::path cache = std::filesystem::temp_directory_path() / ("selfad_bench_" + std::to_string(getpid()));
+  std::vector<std::string> urls;
+
+  Bench() {
+    engine::Log::SetEnabled(false);
+    const std::string body = ReadFile(std::string(SPIDER_ASSETS_DIR) + kPicture);
+    for (int i = 0; i < kPictures; ++i) urls.push_back(server.Serve("p" + std::to_string(i) + ".png", body));
+  }
+  ~Bench() { std::filesystem::remove_all(cache); }
+
+  // Fetches every picture; answers the frames it took. Paced: each frame lasts kFrame.
+  int FetchAll(bool paced = false) {
+    engine::Scene scene;
+    kit::AssetDownloader::ResetInstance();
+    kit::AssetDownloader::Instance().SetCacheFolder(cache.string());
+    std::vector<std::shared_ptr<kit::SelfAdAsset>> assets;
+    for (const auto& url : urls) {
+      assets.push_back(std::make_shared<kit::SelfAdAsset>("bench", url, 1));
+      assets.back()->FetchPicture();
+    }
+    int frames = 0;
+    auto loaded = [&] {
+      for (const auto& a : assets)
+        if (!a->isLoaded) return false;
+      return true;
+    };
+    auto next = std::chrono::steady_clock::now();
+    while (!loaded() && frames < 1000000) {
+      scene.Step(kFrame);
+      ++frames;
+      if (paced) {
+        next += std::chrono::microseconds(long(kFrame * 1e6));
+        std::this_thread::sleep_until(next);
+      }
+    }
+    kit::AssetDownloader::ResetInstance();
+    return frames;
+  }
+};
+
+Bench& Shared() {
+  static Bench bench;
+  return bench;
+}
+
+void Report(benchmark::State& state, int frames, long peakKiB) {
+  state.counters["frames"] = frames;
+  if (peakKiB >= 0) state.counters["peak_rss_MiB"] = double(peakKiB) / kKiB;
+  state.SetItemsProcessed(state.iterations() * kPictures);
+}
+
+void BM_FreshPictures(benchmark::State& state) {
+  Bench& b = Shared();
+  int frames = 0;
+  long peak = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(b.cache);
+    const long base = StatusKiB("VmRSS:");
+    ResetPeak();
+    state.ResumeTiming();
+    frames = b.FetchAll();
+    peak = std::max(peak, StatusKiB("VmHWM:") - base);
+  }
+  Report(state, frames, peak);
+}
+BENCHMARK(BM_FreshPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_FreshPicturesAt60Hz(benchmark::State& state) {
+  Bench& b = Shared();
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove_all(b.cache);
+    state.ResumeTiming();
+    frames = b.FetchAll(true);
+  }
+  Report(state, frames, -1);  // memory as in the unpaced run
+}
+BENCHMARK(BM_FreshPicturesAt60Hz)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+void BM_CachedPictures(benchmark::State& state) {
+  Bench& b = Shared();
+  b.FetchAll();  // fills the cache
+  int frames = 0;
+  long peak = 0;
+  for (auto _ : state) {
+    const long base = StatusKiB("VmRSS:");
+    ResetPeak();
+    frames = b.FetchAll();
+    peak = std::max(peak, StatusKiB("VmHWM:") - base);
+  }
+  Report(state, frames, peak);
+}
+BENCHMARK(BM_CachedPictures)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

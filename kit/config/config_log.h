@@ -1,0 +1,14 @@
+#pragma once
+// Configuration values on their way into log lines: ad unit ids and network keys are masked,
+// and registered with the kit log so that no later line shows them either.
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The value as a log line may show it: masked for a group of ids or keys.
+std::string LoggedConfigValue(std::string_view key, std::string_view value);
+// Registers the id and key values of a secret group's option text with the kit log.
+void RegisterConfigSecrets(std::string_view group, std::string_view optionText);
+
+}  // namespace kit

@@ -1,0 +1,22 @@
+#pragma once
+// The kit's calls to the phone's support class, answered here by the device bridge.
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+class PellAndroidUtils {
+ public:
+  static constexpr std::string_view SUPPORT_CLASS = "pell.sdk.tools.Utils";
+  static constexpr std::string_view STORE_DETAILS_LINK = "market://details?id=";
+  static constexpr std::string_view OPEN_STORE_EVENT = "OpenGooglePlayAppDetail";
+
+  static bool IsPackageInstalled(std::string_view package);
+  static bool IsTabletDevice();
+  // Opens the store page of the package; reports "OpenGooglePlayAppDetail" with 1 or 0.
+  static void OpenGooglePlayAppDetail(std::string_view package);
+  static bool CheckXiaomiCheckOnlinePreinstallApp(std::string_view text);
+  static std::string GetSharedPreferencesString(std::string_view key, std::string_view defaultValue);
+};
+
+}  // namespace kit

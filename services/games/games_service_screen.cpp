@@ -1,0 +1,29 @@
+#include "services/games/games_service_screen.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "services/common/overlay.h"
+
+namespace services {
+
+engine::Node* GamesServiceScreen::Show(std::string_view title, const std::vector<std::string>& lines) {
+  engine::Scene* scene = engine::Scene::Current();
+  if (!scene) return nullptr;
+  if (engine::Node* open = scene->Find(NODE_NAME)) engine::Destroy(open);
+  engine::Scene::BuildScope build(*scene);
+  engine::Node* panel = MakeOverlay(*scene, NODE_NAME);
+  engine::Weak<engine::Node> root = panel->parent();
+  panel->AddComponent<engine::Button>()->onClick.AddListener([root] {
+    if (root) engine::Destroy(root.Get());
+  });
+  AddLabel(*AddBox(*panel, "Title", {0.f, 1.f}, {1.f, 1.f}, {MARGIN, -TITLE_HEIGHT}, {-MARGIN, 0.f}), title,
+           OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter);
+  std::string body;
+  for (const std::string& line : lines) body += line + "\n";
+  AddLabel(*AddBox(*panel, "Lines", {0.f, 0.f}, {1.f, 1.f}, {MARGIN, MARGIN}, {-MARGIN, -TITLE_HEIGHT}), body,
+           OverlayStyle::BODY_SIZE, engine::TextAnchor::UpperLeft);
+  return panel->parent();
+}
+
+}  // namespace services
