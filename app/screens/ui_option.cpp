@@ -110,11 +110,13 @@ void UIOption::OnSuitChosen(int v) {
       });
   UIManager* ui = UIManager::instance();
   auto* box = ui ? dynamic_cast<UIMessageBox*>(ui->GetUIViewByName(UIMessageBox::TEMPLATE_NY)) : nullptr;
-  if (box) StartRoutine(CancelUnansweredSuitBox(box, d));
+  if (!box) return;
+  suitBox_ = engine::Weak<UIMessageBox>(box);
+  StartRoutine(CancelUnansweredSuitBox(d));
 }
 
-engine::Routine UIOption::CancelUnansweredSuitBox(engine::Weak<UIMessageBox> box, int stored) {
-  co_await engine::WaitUntil([box] { return !box || !box->isShown || box->IsClosing(); });
+engine::Routine UIOption::CancelUnansweredSuitBox(int stored) {
+  co_await engine::WaitUntil([this] { return !suitBox_ || !suitBox_->isShown || suitBox_->IsClosing(); });
   if (!suitAnswered_ && colorCountToggle) colorCountToggle->SetToggleOn(stored);
 }
 

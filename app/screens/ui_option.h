@@ -59,8 +59,11 @@ class UIOption : public UIDialog {
   void AddListeners();
   void ConfirmSuitChange(int v);
   // The box closed without an answer (the back key): the stored choice shows again.
-  engine::Routine CancelUnansweredSuitBox(engine::Weak<UIMessageBox> box, int stored);
+  // Takes no handle as a parameter: g++ 12 mishandles class-type coroutine parameters made from
+  // temporaries (a double release at the routine's end), so the box is a member.
+  engine::Routine CancelUnansweredSuitBox(int stored);
   bool suitAnswered_ = false;
+  engine::Weak<UIMessageBox> suitBox_;
 };
 
 // "Prefabs/UIOption"
