@@ -7,7 +7,8 @@
 // The tree is walked first into a list of what would be drawn; drawing then starts at the last
 // graphic that covers the whole screen with opaque pixels (a loading overlay, a full-screen page),
 // since nothing before it could show. Pictures left out that way are not decoded here but read
-// ahead on the picture cache's worker, ready for the frame the cover goes.
+// ahead on the picture cache's worker, ready for the frame the cover goes. What is drawn is
+// recorded as a draw list first, so a window can redraw and show only what changed.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
