@@ -63,6 +63,8 @@ TEST_F(TextFitTest, EveryScreenFitsItsTextsInEveryLanguageAndOrientation) {
       {"UIBackdrop", {}},      {"UICardBackStyle", {}},  {"UICardFrontStyle", {}}, {"UILanguages", {}},
       {"UIDaily", {}},         {"UIStatistics", {}},
       {app::UIMessageBox::TEMPLATE_NY, app::UDMessageBox{"option.suitChanged", nullptr, nullptr}},
+      {app::UIMessageBox::TEMPLATE_YN, app::UDMessageBox{"statistice.resetConfirm", nullptr, nullptr}},
+      {"UIDeveloper", {}},
   };
   std::vector<std::string> misfits;
   for (bool landscape : {false, true}) {
