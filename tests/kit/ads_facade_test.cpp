@@ -113,6 +113,23 @@ TEST_F(AdSdkTest, SkippedVersionStartsNoAdapters) {
   EXPECT_TRUE(Sdk().adItems().empty());
 }
 
+TEST_F(AdSdkTest, ForcedRedirectOpensOnlyWebAndStoreLinksOfAppsNotInstalled) {
+  std::vector<std::string> opened;
+  services::DeviceBridge::Instance().SetLauncher([&](const std::vector<std::string>& argv) {
+    opened.push_back(argv.back());
+    return true;
+  });
+  for (const std::string url : {"https%3A%2F%2Fstore.example%2Fdetails%3Fid%3Dcom.other",
+                                "https://store.example/details?id=com.other", "file:///etc/passwd?id=com.x"}) {
+    ResetAll();
+    Configure({{"app_opts", "force_redirect=1;redirect_url=" + url}});
+    StartFacade();
+  }
+  services::DeviceBridge::Instance().SetLauncher(nullptr);
+  // the stored text is unescaped before it opens; the file link is refused
+  EXPECT_EQ(opened, (std::vector<std::string>(2, "https://store.example/details?id=com.other")));
+}
+
 TEST_F(AdSdkTest, BannerChoiceByPriorityFirstOnTiesAndReplacement) {
   StartWaterfall();
   std::vector<bool> told;
