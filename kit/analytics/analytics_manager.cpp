@@ -101,8 +101,15 @@ void AnalyticsManager::Init(std::optional<std::vector<BackEnd>> list) {
   }
   for (const auto& backEnd : analyticsList_) backEnd->Init();
 
+  // values saved before Init join the stored ones, after them
+  GaCustomDimension early = customDimensions_;
   customDimensions_ = PellPlayerPrefs::LoadFromJson<GaCustomDimension>(CustomDimensionKey).value_or(GaCustomDimension{});
   ReplayDimensions();
+  for (int which : {DIMENSION_01, DIMENSION_02, DIMENSION_03}) {
+    const auto& list = DimensionList(early, which);
+    if (list)
+      for (const auto& v : *list) AddDimension(which, v);
+  }
 
   auto& messenger = KitMessenger::Instance();
   std::weak_ptr<AnalyticsManager*> alive = alive_;
