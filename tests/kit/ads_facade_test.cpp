@@ -197,9 +197,12 @@ TEST_F(AdSdkTest, ResultCallbacksRunOnceByTheRouting) {
   StartWaterfall();
   fakes["a"]->videoReady = true;
   std::vector<std::string> results;
-  auto record = [&](const char* what) { return [&results, what](bool ok) { results.push_back(std::string(what) + (ok ? ":1" : ":0")); }; };
+  auto record = [&](const char* what) {
+    return [&results, what](bool ok) { results.push_back(std::string(what) + (ok ? ":1" : ":0")); };
+  };
   int completeBroadcasts = 0;
-  kit::KitMessenger::Instance().AddListener(std::string(kit::MESSAGE_REWARDED_VIDEO_COMPLETE), [&] { ++completeBroadcasts; });
+  kit::KitMessenger::Instance().AddListener(std::string(kit::MESSAGE_REWARDED_VIDEO_COMPLETE),
+                                            [&] { ++completeBroadcasts; });
 
   Sdk().ShowRewardedVideo(record("finished"));
   EXPECT_FALSE(Sdk().showResumeAdState());
@@ -283,7 +286,9 @@ TEST_F(AdSdkTest, ResumeAdModesChooseWhatComesBack) {
     EXPECT_EQ(opened, std::string(c.shown) == "open" ? 1 : 0);
     const int shows = fakes["a"]->Count("ShowRewardedVideo") + fakes["a"]->Count("ShowInterstitial");
     EXPECT_EQ(shows, std::string(c.shown).starts_with("Show") ? 1 : 0);
-    if (shows) EXPECT_EQ(fakes["a"]->Count(c.shown), 1);
+    if (shows) {
+      EXPECT_EQ(fakes["a"]->Count(c.shown), 1);
+    }
   }
 }
 
