@@ -8,7 +8,6 @@
 #include "app/flow/loading_scene.h"
 #include "app/flow/orientation_layout.h"
 #include "app/flow/orientation_watcher.h"
-#include "app/glue/ad_logic_seam.h"
 #include "app/glue/core_hooks.h"
 #include "app/glue/kit_hooks.h"
 #include "app/glue/game_ad_helper.h"
@@ -43,6 +42,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/res/resources.h"
 #include "engine/scene/node.h"
+#include "kit/startup/ad_logic_manager.h"
 
 namespace app {
 namespace {
@@ -375,10 +375,10 @@ void GameManager::Update() {
 }
 
 void GameManager::OnBackKey() {
-  if (AdLogicSeam::CloseSelfAdDialog()) return;
+  if (kit::AdLogicManager::Instance().CloseSelfAdDialog()) return;
   if (CloseTopUI()) return;
   SaveGame();
-  AdLogicSeam::ShowQuit();
+  kit::AdLogicManager::Instance().ShowQuit();
 }
 
 void GameManager::SaveGame() {

@@ -19,7 +19,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
+#include "kit/consent/ui_gdpr_confirm_dialog.h"
 #include "kit/dialogs/dialog_look.h"
+#include "kit/selfad/selfad_templates.h"
 
 namespace app {
 namespace {
@@ -41,6 +43,8 @@ void RegisterGameTemplates() {
   core::RegisterCoreTemplates();
   RegisterScreenTemplates();
   kit::RegisterDialogTemplates();
+  kit::RegisterConsentTemplates();
+  kit::RegisterSelfAdTemplates();
 }
 
 GameScene BuildGameScene(engine::Scene& scene) {

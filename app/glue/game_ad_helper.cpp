@@ -1,17 +1,22 @@
 #include "app/glue/game_ad_helper.h"
 
+#include "app/settings/setting_manager.h"
 #include "engine/core/singletons.h"
+#include "engine/scene/scene.h"
+#include "kit/ads/ad_sdk.h"
+#include "kit/startup/ad_logic_manager.h"
+#include "kit/util/pell_log.h"
+#include "kit/util/pell_player_prefs.h"
 
 namespace app {
-
-[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&GameAdHelper::ResetForTests);
-
 namespace {
 
+using kit::PellPlayerPrefs;
+
 struct AdGlueState {
-  bool inited = false;
-  AdCheckShowBannerCallback bannerCheck;
-  AdCheckShowSelfAdCallback selfAdCheck;
+  int showAdOnMainDealTime = 0;
+  kit::AdIsMuteCallback isMute;
+  kit::NotificationSettingCallback notificationSetting;
 };
 
 AdGlueState& State() {
@@ -19,23 +24,50 @@ AdGlueState& State() {
   return state;
 }
 
+void ResetState() { State() = AdGlueState{}; }
+[[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&ResetState);
+
 }  // namespace
 
-void GameAdHelper::Init(AdCheckShowBannerCallback bannerCheck, AdCheckShowSelfAdCallback selfAdCheck) {
-  auto& s = State();
-  s.inited = true;
-  s.bannerCheck = std::move(bannerCheck);
-  s.selfAdCheck = std::move(selfAdCheck);
+int GameAdHelper::showAdOnMainDealTime() { return State().showAdOnMainDealTime; }
+
+void GameAdHelper::Init(kit::AdCheckShowBannerCallback bannerCheck, kit::AdCheckShowSelfAdCallback selfAdCheck) {
+  AdGlueState& s = State();
+  s.showAdOnMainDealTime = PellPlayerPrefs::GetInt(DealShowAdTimeKey, 0);
+  kit::AdSdk::BANNER_POSITION = kit::AdBannerPosition::Bottom;
+  kit::AdSdk& ads = kit::AdSdk::Instance();
+  ads.checkShowBannerCallback = std::move(bannerCheck);
+  ads.checkShowSelfAdCallback = std::move(selfAdCheck);
+  if (!s.isMute) s.isMute = [] { return SettingManager::Instance().GetAdMuted(); };
+  ads.adIsMuteCallback = s.isMute;
+  if (!s.notificationSetting) {
+    s.notificationSetting = [] { return kit::PellNotificationSetting{SettingManager::Instance().GetNotificationOn(), ""}; };
+  }
+  engine::Scene* scene = engine::Scene::Current();
+  engine::Node* canvas = scene ? scene->Find(AD_CANVAS) : nullptr;
+  kit::AdLogicManager::Instance().InitWithCmpCheck(canvas, s.notificationSetting, /*initSkipNtf=*/false,
+                                                   /*autoShowBanner=*/true, /*cmpByRemoteConfig=*/true);
 }
 
-void GameAdHelper::SetOrientation(bool /*isLandscape*/) {}
-void GameAdHelper::ShowInterstitial() {}
-void GameAdHelper::ShowInterstitialOnMainDeal() {}
-void GameAdHelper::ResetShowAdOnMainDeal() {}
+void GameAdHelper::SetOrientation(bool isLandscape) {
+  kit::AdSdk::Instance().SetOrientation(isLandscape, /*hideBanner=*/true, /*force=*/true, ORIENTATION_DELAY);
+}
 
-bool GameAdHelper::IsInited() { return State().inited; }
-const AdCheckShowBannerCallback& GameAdHelper::BannerCheck() { return State().bannerCheck; }
-const AdCheckShowSelfAdCallback& GameAdHelper::SelfAdCheck() { return State().selfAdCheck; }
-void GameAdHelper::ResetForTests() { State() = AdGlueState{}; }
+void GameAdHelper::ShowInterstitial() { kit::AdSdk::Instance().ShowSmartInterstitial(0, nullptr); }
+
+void GameAdHelper::ShowInterstitialOnMainDeal() {
+  AdGlueState& s = State();
+  kit::PellLog::Debug("showAdOnMainDealTime : " + std::to_string(s.showAdOnMainDealTime));
+  kit::PellLog::Debug("max deal ad : " + std::to_string(GetMaxDealAdTimes()));
+  if (s.showAdOnMainDealTime >= GetMaxDealAdTimes()) return;
+  ShowInterstitial();
+  ++s.showAdOnMainDealTime;
+  PellPlayerPrefs::SaveInt(DealShowAdTimeKey, s.showAdOnMainDealTime);
+}
+
+void GameAdHelper::ResetShowAdOnMainDeal() {
+  State().showAdOnMainDealTime = 0;
+  PellPlayerPrefs::SaveInt(DealShowAdTimeKey, 0);
+}
 
 }  // namespace app

@@ -23,7 +23,6 @@ constexpr std::array<std::string_view, AdBase::AD_EVENT_COUNT> EVENT_NAMES = {
     "banner_is_show",
 };
 
-constexpr std::string_view BoolText(bool b) { return b ? "True" : "False"; }
 
 }  // namespace
 

@@ -67,6 +67,9 @@ class AdBase {
 
   using EventCallback = std::function<void(AdBase* ad, AdEvent event)>;
 
+  // How the ad log lines write a flag.
+  static constexpr std::string_view BoolText(bool b) { return b ? "True" : "False"; }
+
   AdBase() = default;
   virtual ~AdBase() = default;
   AdBase(const AdBase&) = delete;

@@ -15,7 +15,6 @@ using services::AdError;
 using services::AdInfo;
 using services::MediationNetwork;
 
-constexpr std::string_view BoolText(bool b) { return b ? "True" : "False"; }
 
 std::string_view ConsentStateText(services::ConsentDialogState state) {
   switch (state) {
@@ -39,7 +38,8 @@ double AdMaxM::GameTime() const {
 }
 
 template <class... Args>
-std::function<void(const Args&...)> AdMaxM::OnMain(std::type_identity_t<std::function<void(AdMaxM&, const Args&...)>> handler) {
+std::function<void(const Args&...)> AdMaxM::OnMain(
+    std::type_identity_t<std::function<void(AdMaxM&, const Args&...)>> handler) {
   std::weak_ptr<char> alive = alive_;
   return [this, alive, handler](const Args&... args) {
     auto run = [this, alive, handler, args...] {
@@ -69,7 +69,8 @@ void AdMaxM::OnSdkInitialized(const services::SdkConfiguration& configuration) {
   RegisterCallbacks();
   SendEvent(AdEvent::mediation_inited);
   const bool showGdpr = AdConfig::Instance().BoolValue(GDPR_FLAG, false);
-  Log("showGDPR:" + std::string(BoolText(showGdpr)) + " " + std::string(ConsentStateText(configuration.consentDialogState)));
+  Log("showGDPR:" + std::string(BoolText(showGdpr)) + " " +
+      std::string(ConsentStateText(configuration.consentDialogState)));
   if (configuration.consentDialogState == services::ConsentDialogState::Applies && showGdpr) {
     MediationNetwork::Instance().ShowConsentDialog();
     AnalyticsManager::Instance().OnEvent(GDPR_EVENT, AnalyticsManager::Mode::Undefine);

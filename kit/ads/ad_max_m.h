@@ -68,7 +68,8 @@ class AdMaxM : public AdBase {
   double GameTime() const;
   // Network callbacks run on the main thread: one made on another thread is handed over.
   template <class... Args>
-  std::function<void(const Args&...)> OnMain(std::type_identity_t<std::function<void(AdMaxM&, const Args&...)>> handler);
+  std::function<void(const Args&...)> OnMain(
+      std::type_identity_t<std::function<void(AdMaxM&, const Args&...)>> handler);
 
   std::shared_ptr<char> alive_;
 };

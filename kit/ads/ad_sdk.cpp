@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include <curl/curl.h>
-
 #include "engine/core/wall_clock.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -14,6 +12,7 @@
 #include "kit/util/pell_log.h"
 #include "kit/util/utils.h"
 #include "kit/util/version.h"
+#include "services/common/url_text.h"
 #include "services/device/device_bridge.h"
 
 namespace kit {
@@ -23,7 +22,6 @@ RemoteMode AdSdk::REMOTECONFIG_MODE = RemoteMode::Engine;
 
 namespace {
 
-constexpr std::string_view BoolText(bool b) { return b ? "True" : "False"; }
 constexpr const std::vector<std::string>* NO_EXCLUSIONS = nullptr;
 
 // Drains the facade's queue once a frame, on the main thread.
@@ -33,15 +31,6 @@ class AdSdkDriver : public engine::Behaviour {
     if (AdSdk::HasInstance()) AdSdk::Instance().RunQueuedActions();
   }
 };
-
-std::string UrlUnescape(const std::string& text) {
-  int length = 0;
-  char* out = curl_easy_unescape(nullptr, text.c_str(), static_cast<int>(text.size()), &length);
-  if (!out) return text;
-  std::string result(out, static_cast<size_t>(length));
-  curl_free(out);
-  return result;
-}
 
 }  // namespace
 
@@ -118,7 +107,7 @@ void AdSdk::ForceRedirect() {
   if (config.force_redirect() != 1 || url.empty()) return;
   if (PackageInstalledUtils::IsInstalled(Utils::GetUrlParameter(url, REDIRECT_ID_PARAMETER))) return;
   // The opener refuses anything but web and store links.
-  services::DeviceBridge::Instance().OpenUrl(UrlUnescape(url));
+  services::DeviceBridge::Instance().OpenUrl(services::UrlUnescape(url));
 }
 
 AdBase* AdSdk::Keep(std::unique_ptr<AdBase> item) {
@@ -310,7 +299,7 @@ void AdSdk::RefreshIfWanted() {
 
 bool AdSdk::CanShowBanner() {
   const bool can = !checkShowBannerCallback || checkShowBannerCallback();
-  Log("CanShowBanner : " + std::string(BoolText(can)));
+  Log("CanShowBanner : " + std::string(AdBase::BoolText(can)));
   return can;
 }
 
@@ -356,8 +345,8 @@ void AdSdk::NotifyBannerState() {
 
 void AdSdk::SetOrientation(bool isLandscape, bool hideBanner, bool force, float delay) {
   isLandscape_ = isLandscape;
-  Log("SetOrientation isLandscape:" + std::string(BoolText(isLandscape)) + ",force:" + std::string(BoolText(force)) +
-      "hideBanner:" + std::string(BoolText(hideBanner)));
+  Log("SetOrientation isLandscape:" + std::string(AdBase::BoolText(isLandscape)) +
+      ",force:" + std::string(AdBase::BoolText(force)) + "hideBanner:" + std::string(AdBase::BoolText(hideBanner)));
   if (hideBanner) {
     bannerWanted_ = false;
     HideCurrentBanner();
@@ -375,7 +364,7 @@ void AdSdk::SetAdItemActive(const std::string& name, bool active) {
 
 void AdSdk::SetShowResumeAdState(bool state) {
   showResumeAdState_ = state;
-  Log("SetShowResumeAdState:" + std::string(BoolText(state)));
+  Log("SetShowResumeAdState:" + std::string(AdBase::BoolText(state)));
 }
 
 void AdSdk::DelayCallback(float seconds, std::function<void()> callback) {

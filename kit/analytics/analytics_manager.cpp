@@ -82,8 +82,6 @@ AnalyticsManager::AnalyticsManager() {
 }
 
 AnalyticsManager::~AnalyticsManager() {
-  if (KitMessenger::HasInstance())
-    for (auto id : listeners_) KitMessenger::Instance().RemoveListener(id);
   if (engine::Node* host = host_.Get()) {
     // the relay must not call a manager that is gone
     if (auto* relay = dynamic_cast<PauseRelay*>(host_.Relay())) relay->onPause = nullptr;
@@ -103,18 +101,29 @@ void AnalyticsManager::Init(std::optional<std::vector<BackEnd>> list) {
   }
   for (const auto& backEnd : analyticsList_) backEnd->Init();
 
+  // values saved before Init join the stored ones, after them
+  GaCustomDimension early = customDimensions_;
   customDimensions_ = PellPlayerPrefs::LoadFromJson<GaCustomDimension>(CustomDimensionKey).value_or(GaCustomDimension{});
   ReplayDimensions();
+  for (int which : {DIMENSION_01, DIMENSION_02, DIMENSION_03}) {
+    const auto& list = DimensionList(early, which);
+    if (list)
+      for (const auto& v : *list) AddDimension(which, v);
+  }
 
   auto& messenger = KitMessenger::Instance();
-  listeners_.push_back(messenger.AddListener(std::string(MESSAGE_ADSDK_EVENT), [this](const std::any& payload) {
-    if (auto* args = engine::Dispatcher::PayloadAs<AdSdkEventArgs>(payload); args && args->ad) {
-      OnAdSdkEvent(args->ad->ToString(), static_cast<int>(args->event), AdBase::EventName(args->event));
-    }
-  }));
-  listeners_.push_back(messenger.AddListener(std::string(MESSAGE_ADSDK_ERROR_EVENT), [this](const std::any& payload) {
-    if (auto* error = engine::Dispatcher::PayloadAs<AdSdkError>(payload)) OnAdSdkError(static_cast<int>(*error));
-  }));
+  std::weak_ptr<AnalyticsManager*> alive = alive_;
+  messenger.AddListener(std::string(MESSAGE_ADSDK_EVENT), [alive](const std::any& payload) {
+    auto self = alive.lock();
+    auto* args = engine::Dispatcher::PayloadAs<AdSdkEventArgs>(payload);
+    if (self && args && args->ad)
+      (*self)->OnAdSdkEvent(args->ad->ToString(), static_cast<int>(args->event), AdBase::EventName(args->event));
+  });
+  messenger.AddListener(std::string(MESSAGE_ADSDK_ERROR_EVENT), [alive](const std::any& payload) {
+    auto self = alive.lock();
+    auto* error = engine::Dispatcher::PayloadAs<AdSdkError>(payload);
+    if (self && error) (*self)->OnAdSdkError(static_cast<int>(*error));
+  });
 
   isReady_ = true;
   // what the game sent before the back ends were there, in its order

@@ -121,7 +121,9 @@ class AnalyticsManager : public engine::Singleton<AnalyticsManager> {
   bool gameTime30MinPending_ = true;
   bool gameTime40MinPending_ = true;
   std::vector<std::function<void()>> pending_;
-  std::vector<engine::Dispatcher::ListenerId> listeners_;
+  // The messenger's listeners check this: either may be gone first (a reset, or the end of
+  // the program), so the manager never reaches into the messenger from its destructor.
+  std::shared_ptr<AnalyticsManager*> alive_ = std::make_shared<AnalyticsManager*>(this);
   std::function<double()> runningTime_;
   KitHost host_{std::string(HOST_NAME)};
 };

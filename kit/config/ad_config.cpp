@@ -40,6 +40,8 @@ void ForEachPiece(std::string_view text, char separator, F&& f) {
 
 // ---- start ---------------------------------------------------------------------------------------
 
+AdConfig::~AdConfig() { routine_.Stop(); }
+
 void AdConfig::Init(std::vector<ProviderPtr> list, RemoteMode wantedMode) {
   if (initStarted_) return;
   showBanner_ = showInterstitial_ = showRewardedVideo_ = showRectangle_ = false;
@@ -53,7 +55,7 @@ void AdConfig::Init(std::vector<ProviderPtr> list, RemoteMode wantedMode) {
     PellLog::Error("Init...AdConfig, no scene to run on");
     return;
   }
-  host->StartRoutine(InitRoutine(wantedMode));
+  routine_ = host->StartRoutine(InitRoutine(wantedMode));
 }
 
 void AdConfig::ChooseProvider(RemoteMode wantedMode) {

@@ -62,6 +62,9 @@ class AdConfig : public engine::Singleton<AdConfig> {
   static constexpr int DEFAULT_SHOW_INTERVAL = 3;  // before ready only
   static constexpr int DEFAULT_FOR_CHILD_AGE = 18;
 
+  AdConfig() = default;
+  ~AdConfig();
+
   // ---- start ----------------------------------------------------------------------------
   // First call only: the values before ready, the list kept, the routine started on the
   // config's scene object. `wantedMode` is the mode the kit settings ask for.
@@ -146,6 +149,7 @@ class AdConfig : public engine::Singleton<AdConfig> {
                     std::string_view entryLine, bool countFirst);
 
   KitHost host_{std::string(HOST_NAME)};
+  engine::RoutineHandle routine_;  // stopped with the config, so it never resumes on a config that is gone
   std::vector<ProviderPtr> providerList_;
   ProviderPtr provider_;
   bool initStarted_ = false;

@@ -12,14 +12,13 @@ namespace {
 services::EngineRemoteSettings& Settings() { return services::EngineRemoteSettings::Instance(); }
 }  // namespace
 
-EngineRemoteConfig::~EngineRemoteConfig() {
-  if (initStarted_ && services::EngineRemoteSettings::HasInstance()) Settings().RemoveUpdatedListener(listener_);
-}
-
 void EngineRemoteConfig::Init() {
   if (initStarted_) return;
   initStarted_ = true;
-  listener_ = Settings().AddUpdatedListener([this] { HandleRemoteSettings(); });
+  std::weak_ptr<EngineRemoteConfig*> alive = alive_;
+  Settings().AddUpdatedListener([alive] {
+    if (auto self = alive.lock()) (*self)->HandleRemoteSettings();
+  });
   Settings().Start();
 }
 

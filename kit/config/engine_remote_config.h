@@ -2,6 +2,7 @@
 // The configuration provider of mode Engine, over the engine's remote settings. Values are
 // served only after a Ready call has seen keys.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,6 @@ namespace kit {
 
 class EngineRemoteConfig : public RemoteConfigProvider {
  public:
-  ~EngineRemoteConfig() override;
-
   RemoteMode GetMode() const override { return RemoteMode::Engine; }
   // First call only: listens to the settings' update event (and starts their load).
   void Init() override;
@@ -28,7 +27,9 @@ class EngineRemoteConfig : public RemoteConfigProvider {
  private:
   bool initStarted_ = false;
   bool isReady_ = false;
-  uint64_t listener_ = 0;
+  // The update listener checks this: the settings may outlive the provider, and at exit the
+  // provider may outlive them, so neither reaches into the other once it is gone.
+  std::shared_ptr<EngineRemoteConfig*> alive_ = std::make_shared<EngineRemoteConfig*>(this);
 };
 
 }  // namespace kit

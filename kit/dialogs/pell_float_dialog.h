@@ -24,6 +24,7 @@ class PellFloatDialog : public PellView {
   template <class T>
   static T* Create(engine::Node* parent, std::string_view name = {});
   // The dialog held in slot while it lives, else a new one from its template (kept in slot).
+  // A dialog that closed this frame counts as gone already.
   template <class T>
   static T* CreateOnce(engine::Weak<T>& slot, engine::Node* parent, std::string_view name = {});
 
@@ -60,7 +61,7 @@ T* PellFloatDialog::Create(engine::Node* parent, std::string_view name) {
 
 template <class T>
 T* PellFloatDialog::CreateOnce(engine::Weak<T>& slot, engine::Node* parent, std::string_view name) {
-  if (!slot) slot = Create<T>(parent, name);
+  if (!slot || slot->node().IsDestroying()) slot = Create<T>(parent, name);
   return slot.Get();
 }
 

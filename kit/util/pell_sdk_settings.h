@@ -2,7 +2,7 @@
 // The kit settings asset "PellSdk/Settings" (a JSON resource): log levels, the configuration
 // source, and switches the kit keeps for its integrations.
 //
-//   {"isDebugLogEnable": false, "isInfoLogEnable": true, "isWarringLogEnable": true,
+//   {"isDebugLogEnable": true, "isInfoLogEnable": true, "isWarringLogEnable": true,
 //    "isExceptionLogEnable": true, "remoteConfigMode": 2, "isOpenBidding": false}
 #include <memory>
 #include <string>

@@ -126,8 +126,8 @@ void MediationNetwork::ShowConsentDialog() {
   engine::Log::Info(std::string(LOG_TAG) + "consent dialog shown");
   if (IsFullscreenUp() || consentUp_) return;
   consentUp_ = true;
-  view_->OpenFullscreen("Test Consent Dialog", "Your choices are kept on this device", [this] { CloseFullscreen(); },
-                        [] {});
+  view_->OpenFullscreen("Test Consent Dialog", "Your choices are kept on this device",
+                        Guard([this] { CloseFullscreen(); }), [] {});
 }
 
 void MediationNetwork::SetViewParent(engine::Node* parent) { view_->SetParent(parent); }
@@ -273,7 +273,7 @@ void MediationNetwork::ShowFullscreen(const std::string& unit, AdFormat format) 
   const uint64_t show = ++showSerial_;
   const bool rewarded = format == AdFormat::Rewarded;
   view_->OpenFullscreen(rewarded ? "Test Rewarded Video" : "Test Interstitial", info.networkName,
-                        [this] { CloseFullscreen(); }, [this] { ClickAd(); });
+                        Guard([this] { CloseFullscreen(); }), Guard([this] { ClickAd(); }));
   Deliver([cb, unit, info] { if (cb->onDisplayed) cb->onDisplayed(unit, info); });
   Deliver([cb, unit, info] { if (cb->onRevenuePaid) cb->onRevenuePaid(unit, info); });
   if (rewarded) StartCountdown(show, u.plan.show.rewardSeconds);
@@ -389,7 +389,7 @@ void MediationNetwork::RefreshBannerView() {
   Unit& u = *it->second;
   const AdInfo info = InfoFor(u);
   view_->ShowBanner(u.state.position == BannerPosition::TopCenter, "Test Ad  |  " + info.networkName,
-                    u.state.background, [this] { ClickBanner(); });
+                    u.state.background, Guard([this] { ClickBanner(); }));
   if (!u.revenueReported) {
     u.revenueReported = true;
     auto cb = bannerCallbacks_;
@@ -410,16 +410,19 @@ engine::Node* MediationNetwork::fullscreenNode() const { return view_->fullscree
 
 // ---- timing and delivery -------------------------------------------------------------------
 
+std::function<void()> MediationNetwork::Guard(std::function<void()> fn) const {
+  return [alive = std::weak_ptr<char>(alive_), fn = std::move(fn)] {
+    if (!alive.expired()) fn();
+  };
+}
+
 void MediationNetwork::Later(double seconds, std::function<void()> fn) {
   engine::Scene* scene = engine::Scene::Current();
   if (!scene) {
     engine::Log::Warning(std::string(LOG_TAG) + "no scene to time the network by; the answer is dropped");
     return;
   }
-  std::weak_ptr<char> alive = alive_;
-  scene->timers().After(seconds, [alive, fn = std::move(fn)] {
-    if (!alive.expired()) fn();
-  });
+  scene->timers().After(seconds, Guard(std::move(fn)));
 }
 
 void MediationNetwork::Deliver(std::function<void()> fn) {

@@ -12,36 +12,23 @@ namespace {
 constexpr const char* WHO = "remote settings";
 }  // namespace
 
-EngineRemoteSettings::~EngineRemoteSettings() {
-  if (worker_.joinable()) worker_.join();
-}
-
 void EngineRemoteSettings::Start() {
   if (started_) return;
   started_ = true;
   const std::filesystem::path folder = DataFolder();
-  const std::filesystem::path file = folder.empty() ? folder : folder / FILE_NAME;
+  const nlohmann::json settings = LoadSettings(DEFAULTS_RESOURCE, folder.empty() ? folder : folder / FILE_NAME, WHO);
+  const double delay = std::clamp(Field<double>(settings, "load_delay", 0.0, WHO), 0.0, MAX_LOAD_DELAY_SECONDS);
+  nlohmann::json values = settings.contains("values") ? settings["values"] : nlohmann::json::object();
   std::weak_ptr<int> life = life_;
-  worker_ = std::thread([this, file, life] {
-    nlohmann::json settings = LoadSettings(DEFAULTS_RESOURCE, file, WHO);
-    engine::MainThread::Post([this, life, settings = std::move(settings)] {
-      if (life.expired()) return;
-      const double delay = std::clamp(Field<double>(settings, "load_delay", 0.0, WHO), 0.0, MAX_LOAD_DELAY_SECONDS);
-      nlohmann::json values = settings.contains("values") ? settings["values"] : nlohmann::json::object();
-      engine::Scene* scene = engine::Scene::Current();
-      if (delay <= 0 || !scene) {
-        Apply(values);
-        return;
-      }
-      scene->timers().After(delay, [this, life, values] {
-        if (!life.expired()) Apply(values);
-      });
-    });
-  });
-}
-
-void EngineRemoteSettings::WaitForWorker() {
-  if (worker_.joinable()) worker_.join();
+  auto deliver = [this, life, values = std::move(values)] {
+    if (!life.expired()) Apply(values);
+  };
+  engine::Scene* scene = engine::Scene::Current();
+  if (delay > 0 && scene) {
+    scene->timers().After(delay, std::move(deliver));
+  } else {
+    engine::MainThread::Post(std::move(deliver));
+  }
 }
 
 void EngineRemoteSettings::Apply(const nlohmann::json& values) {

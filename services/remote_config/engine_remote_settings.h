@@ -1,7 +1,9 @@
 #pragma once
 // The engine's remote settings: key to text, bool or number, read from "remote_settings.json"
-// in the data folder over the shipped "Services/remote_settings". Start reads the file on a
-// worker and hands the values to the main thread, where the "updated" listeners run. A
+// in the data folder over the shipped "Services/remote_settings". Start reads the small file
+// once; the values arrive "load_delay" seconds of game time later (at the next frame without
+// one), as a fetch would, and the "updated" listeners run then. Game time, not a worker, sets
+// the arrival, so a run that outpaces the wall clock (headless) sees it at the same moment. A
 // damaged file is logged and the shipped values serve.
 //
 //   {"values": {"ad_opts": "banner_on=1", "max_gdpr": true, "rate": 3}, "load_delay": 0.5}
@@ -12,7 +14,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <variant>
 
 #include <nlohmann/json.hpp>
@@ -31,13 +32,9 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   using Listener = std::function<void()>;
   using Value = std::variant<std::string, bool, double>;
 
-  ~EngineRemoteSettings();
-
   // First call starts the load; later calls do nothing.
   void Start();
   bool started() const { return started_; }
-  // Test use: waits for the worker; the values still arrive through the main thread.
-  void WaitForWorker();
 
   int GetCount() const { return static_cast<int>(values_.size()); }
   bool HasKey(std::string_view key) const;
@@ -59,8 +56,7 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   std::map<uint64_t, Listener> listeners_;
   uint64_t nextId_ = 1;
   bool started_ = false;
-  std::thread worker_;
-  // Work posted to the main thread checks this before touching a store that is gone.
+  // Delivery scheduled for later checks this before touching a store that is gone.
   std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 

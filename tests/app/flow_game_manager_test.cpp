@@ -15,6 +15,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "kit/ads/ad_sdk.h"
+#include "kit/dialogs/pell_quit_window.h"
+#include "kit/startup/ad_logic_manager.h"
 
 namespace flowtest {
 namespace {
@@ -52,11 +55,11 @@ TEST_F(FlowTest, StartUpShowsTheBarsAtOnceTheHomeAfterLoadingAndStartsTheKitAfte
   EXPECT_EQ(core::ShareData::cards.size(), 104u);
 
   harness->Run(1.9);
-  EXPECT_FALSE(app::GameAdHelper::IsInited());
+  EXPECT_FALSE(kit::AdLogicManager::Instance().inited());
   EXPECT_EQ(ui.GetUIView<app::UIHome>(), nullptr);
   harness->Run(0.2);
-  EXPECT_TRUE(app::GameAdHelper::IsInited());
-  EXPECT_TRUE(app::GameAdHelper::BannerCheck()());  // portrait: banners allowed
+  EXPECT_TRUE(kit::AdLogicManager::Instance().inited());
+  EXPECT_TRUE(kit::AdSdk::Instance().checkShowBannerCallback());  // portrait: banners allowed
   harness->Run(0.5);
   ASSERT_NE(ui.GetUIView<app::UIHome>(), nullptr);
   EXPECT_TRUE(ui.GetUIView<app::UIHome>()->isShown);
@@ -257,21 +260,34 @@ TEST_F(FlowTest, ARestartRestoresTheSavedGameAndOffersToContinue) {
   EXPECT_TRUE(harness->ui().GetUIView<app::UIHome>()->continueBtn->node().activeSelf());
 }
 
-TEST_F(FlowTest, BackKeyClosesTheTopViewThenTheStartBoxAndOnlyThenSavesAndQuits) {
+TEST_F(FlowTest, BackKeyClosesTheTopViewThenTheStartBoxAndOnlyThenSavesAndAsksToQuit) {
   PlayNewGame();
+  harness->Run(app::GameManager::KIT_START_DELAY);  // the kit and its quit window are there
   harness->ui().Show<app::UIHome>();
   harness->BackKey();
   EXPECT_FALSE(harness->ui().GetUIView<app::UIHome>()->isShown);
   harness->ui().Show<app::UIStartGameBox>();
   harness->BackKey();
   EXPECT_TRUE(harness->ui().GetUIView<app::UIStartGameBox>()->IsClosing());
-  EXPECT_FALSE(engine::Application::quitRequested());
+  EXPECT_EQ(kit::AdLogicManager::Instance().quitWindow(), nullptr);
   EXPECT_FALSE(OnDisk().HasKey("GameData_Stacks"));
 
   harness->Run(0.6);
   harness->BackKey();
-  EXPECT_TRUE(engine::Application::quitRequested());
+  kit::PellQuitWindow* window = kit::AdLogicManager::Instance().quitWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->IsShow());
   EXPECT_TRUE(OnDisk().HasKey("GameData_Stacks"));
+  EXPECT_FALSE(engine::Application::quitRequested());
+
+  // One press closes the window, whichever of the two sees the key first, and opens nothing.
+  harness->BackKey();
+  harness->Frame();
+  window = kit::AdLogicManager::Instance().quitWindow();
+  EXPECT_TRUE(window == nullptr || !window->IsShow());
+  harness->BackKey();  // made again after it went
+  ASSERT_NE(kit::AdLogicManager::Instance().quitWindow(), nullptr);
+  EXPECT_TRUE(kit::AdLogicManager::Instance().quitWindow()->IsShow());
 }
 
 // ---- the other messages ----------------------------------------------------------------------------

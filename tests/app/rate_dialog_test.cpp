@@ -6,11 +6,12 @@
 #include "app/screens/ui_rate.h"
 #include "core/bus/msg_type.h"
 #include "engine/ui/button.h"
-#include "kit/app_opts_source.h"
 #include "kit/analytics/analytics_manager.h"
 #include "kit/analytics/cloud_analytics.h"
 #include "kit/analytics/ga_analytics.h"
+#include "kit/config/ad_config.h"
 #include "kit/rate/rate_controller.h"
+#include "kit/util/pell_player_prefs.h"
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/analytics_recorder.h"
 
@@ -21,6 +22,8 @@ using app::UIRate;
 using kit::RateController;
 
 constexpr double CLOSE_TIME = UIRate::STAR_SHOW_WAIT + UIRate::CLOSE_CLIP_WAIT;
+constexpr int CONFIG_POLLS = 20;
+constexpr double CONFIG_POLL = 0.5;
 
 class RateDialogTest : public GameSceneTest {
  protected:
@@ -96,7 +99,12 @@ TEST_F(RateDialogTest, TheCloseButtonAndTheBackKeyRateNothingButStillRunTheCallb
 }
 
 TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStartsTheNextGameOnce) {
-  ASSERT_TRUE(kittest::AppOptsSource::Configure("rate_pop=1", [this](double dt) { harness->Run(dt); }));
+  // the kit started with the shipped configuration, which asks every third time: this win's ask
+  // is the third since install
+  kit::PellPlayerPrefs::SaveString(RateController::SAVE_KEY, R"({"askedRateTime":2,"isRated":false})");
+  RateController::ResetInstance();
+  for (int i = 0; i < CONFIG_POLLS && !kit::AdConfig::Instance().ready(); ++i) harness->Run(CONFIG_POLL);
+  ASSERT_TRUE(kit::AdConfig::Instance().ready());
   auto* home = harness->ui().GetUIView<app::UIHome>();
   harness->TapNode(home->startBtn->node());
   ASSERT_TRUE(harness->WaitIdle());

@@ -12,7 +12,9 @@ class AdBaseTest : public AdsFixture {
   // An adapter named "x", initialised with an event recorder.
   FakeAd& Make() {
     ad = std::make_unique<FakeAd>("x", false);
-    ad->Init(canvas, [this](AdBase* a, AdEvent e) { sent.push_back(a->ToString() + ":" + std::string(AdBase::EventName(e))); });
+    ad->Init(canvas, [this](AdBase* a, AdEvent e) {
+      sent.push_back(a->ToString() + ":" + std::string(AdBase::EventName(e)));
+    });
     return *ad;
   }
   std::unique_ptr<FakeAd> ad;

@@ -113,6 +113,23 @@ TEST_F(AdSdkTest, SkippedVersionStartsNoAdapters) {
   EXPECT_TRUE(Sdk().adItems().empty());
 }
 
+TEST_F(AdSdkTest, ForcedRedirectOpensOnlyWebAndStoreLinksOfAppsNotInstalled) {
+  std::vector<std::string> opened;
+  services::DeviceBridge::Instance().SetLauncher([&](const std::vector<std::string>& argv) {
+    opened.push_back(argv.back());
+    return true;
+  });
+  for (const std::string url : {"https%3A%2F%2Fstore.example%2Fdetails%3Fid%3Dcom.other",
+                                "https://store.example/details?id=com.other", "file:///etc/passwd?id=com.x"}) {
+    ResetAll();
+    Configure({{"app_opts", "force_redirect=1;redirect_url=" + url}});
+    StartFacade();
+  }
+  services::DeviceBridge::Instance().SetLauncher(nullptr);
+  // the stored text is unescaped before it opens; the file link is refused
+  EXPECT_EQ(opened, (std::vector<std::string>(2, "https://store.example/details?id=com.other")));
+}
+
 TEST_F(AdSdkTest, BannerChoiceByPriorityFirstOnTiesAndReplacement) {
   StartWaterfall();
   std::vector<bool> told;
@@ -180,9 +197,12 @@ TEST_F(AdSdkTest, ResultCallbacksRunOnceByTheRouting) {
   StartWaterfall();
   fakes["a"]->videoReady = true;
   std::vector<std::string> results;
-  auto record = [&](const char* what) { return [&results, what](bool ok) { results.push_back(std::string(what) + (ok ? ":1" : ":0")); }; };
+  auto record = [&](const char* what) {
+    return [&results, what](bool ok) { results.push_back(std::string(what) + (ok ? ":1" : ":0")); };
+  };
   int completeBroadcasts = 0;
-  kit::KitMessenger::Instance().AddListener(std::string(kit::MESSAGE_REWARDED_VIDEO_COMPLETE), [&] { ++completeBroadcasts; });
+  kit::KitMessenger::Instance().AddListener(std::string(kit::MESSAGE_REWARDED_VIDEO_COMPLETE),
+                                            [&] { ++completeBroadcasts; });
 
   Sdk().ShowRewardedVideo(record("finished"));
   EXPECT_FALSE(Sdk().showResumeAdState());
@@ -266,7 +286,9 @@ TEST_F(AdSdkTest, ResumeAdModesChooseWhatComesBack) {
     EXPECT_EQ(opened, std::string(c.shown) == "open" ? 1 : 0);
     const int shows = fakes["a"]->Count("ShowRewardedVideo") + fakes["a"]->Count("ShowInterstitial");
     EXPECT_EQ(shows, std::string(c.shown).starts_with("Show") ? 1 : 0);
-    if (shows) EXPECT_EQ(fakes["a"]->Count(c.shown), 1);
+    if (shows) {
+      EXPECT_EQ(fakes["a"]->Count(c.shown), 1);
+    }
   }
 }
 

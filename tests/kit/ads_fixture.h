@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
+#include "engine/prefs/prefs.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/screen/screen.h"
@@ -121,6 +122,7 @@ class AdsFixture : public ::testing::Test {
     kit::AdConfig::ResetInstance();
     kit::KitMessenger::ResetInstance();
     kit::RateController::ResetInstance();
+    engine::Prefs::Instance().DeleteKey(kit::RateController::SAVE_KEY);  // no rating left from a test before
     engine::Screen::ResetInstance();
   }
 

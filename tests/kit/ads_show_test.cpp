@@ -72,7 +72,8 @@ TEST_F(AdShowTest, SingleCandidatesZeroPrioritiesAndExclusions) {
 TEST_F(AdShowTest, SmartInterstitialPacedByCount) {
   Start({{"full_opts_extra", "full_mode=0;times=3"}});
   fakes["a"]->intiReady = true;
-  for (const auto& [count, shows] : std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {3, true}, {6, true}, {-3, true}, {-4, false}}) {
+  const std::vector<std::pair<int, bool>> cases = {{1, false}, {2, false}, {3, true}, {6, true}, {-3, true}, {-4, false}};
+  for (const auto& [count, shows] : cases) {
     EXPECT_EQ(Sdk().ShowSmartInterstitial(count, nullptr), shows) << count;
   }
   ResetAll();

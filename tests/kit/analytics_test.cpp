@@ -95,6 +95,16 @@ TEST_F(AnalyticsManagerTest, CustomDimensionsKeepFirstUseOrderAndReplayAfterARes
   EXPECT_FALSE(Manager().customDimensionsChanged());
 }
 
+TEST_F(AnalyticsManagerTest, ADimensionSavedBeforeInitJoinsTheStoredOnes) {
+  kit::PellPlayerPrefs::SaveString(AnalyticsManager::CustomDimensionKey, R"({"customDimension01":["A"]})");
+  Manager().SetCustomDimension01("B", true);
+  InitBoth();
+  EXPECT_EQ(*Manager().customDimensions().customDimension01, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(Records(GA).size(), 2u);  // the replayed A, then the kept B
+  scene_->Pause(true);
+  EXPECT_EQ(kit::PellPlayerPrefs::GetString(AnalyticsManager::CustomDimensionKey), R"({"customDimension01":["A","B"]})");
+}
+
 TEST_F(AnalyticsManagerTest, ADamagedStoredDimensionRecordIsLoggedAndReadAsEmpty) {
   for (const char* damaged : {"{not json", R"({"customDimension01": 7})"}) {
     kit::PellPlayerPrefs::SaveString(AnalyticsManager::CustomDimensionKey, damaged);

@@ -28,8 +28,6 @@ class ConfigTest : public KitTest {
   }
   // Frames of 1/60 s until the configuration is ready, or the limit of game seconds.
   bool RunUntilReady(double limitSeconds) {
-    // the engine settings are read on a worker: let it finish, so frames see its answer
-    if (services::EngineRemoteSettings::HasInstance()) services::EngineRemoteSettings::Instance().WaitForWorker();
     for (double t = 0; t < limitSeconds && !Config().ready(); t += 1.0 / 60) Frame();
     return Config().ready();
   }

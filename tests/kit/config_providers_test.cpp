@@ -59,7 +59,6 @@ TEST_F(ProvidersTest, EngineValuesAreServedOnlyAfterAReadyCallSawKeys) {
   EngineSettings(R"({"app_opts": "rate_pop=5", "max_gdpr": true, "ratio": 0.5})");
   EngineRemoteConfig engineConfig;
   engineConfig.Init();
-  services::EngineRemoteSettings::Instance().WaitForWorker();
   engine::Log::Capture log;
   Frame();
   EXPECT_TRUE(log.Contains("remote settings updated, count: 3"));

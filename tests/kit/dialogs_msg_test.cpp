@@ -122,6 +122,9 @@ TEST_F(MsgDialogTest, TheQuitWindowExitsToTheBackOrCancelsAndIsMadeAgainWhenGone
   exit->onClick.Invoke();
   EXPECT_EQ(toBack, 1);
   EXPECT_FALSE(w->IsShow());
+  EXPECT_NE(kit::PellFloatDialog::CreateOnce(slot, canvas, kit::PellQuitWindow::TEMPLATE_NAME), w)
+      << "closed this frame: a new one";
+  slot->node().Destroy();
   Frame();
   EXPECT_FALSE(slot);
 

@@ -5,7 +5,8 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "kit/app_opts_source.h"
+#include "kit/config/ad_config.h"
+#include "kit/config/remote_config_provider.h"
 #include "kit/rate/rate_controller.h"
 #include "kit/util/pell_player_prefs.h"
 #include "services/device/device_bridge.h"
@@ -14,6 +15,33 @@
 namespace {
 
 using kit::RateController;
+
+// The remote side: a source that serves one option group, "app_opts", and is ready at once.
+class AppOptsSource : public kit::RemoteConfigProvider {
+ public:
+  std::string appOpts;
+  kit::RemoteMode GetMode() const override { return kit::RemoteMode::Engine; }
+  bool Ready() override { return true; }
+  std::string GetValue(std::string_view key) override { return key == GROUP ? appOpts : std::string(); }
+  std::string StringValue(std::string_view key) override { return GetValue(key); }
+  bool HasKey(std::string_view key) override { return key == GROUP; }
+
+  // Starts the configuration over a source serving appOpts; step(seconds) runs the clock until
+  // it is ready. False when it never got ready.
+  template <class Step>
+  static bool Configure(std::string appOpts, Step step) {
+    auto source = std::make_shared<AppOptsSource>();
+    source->appOpts = std::move(appOpts);
+    kit::AdConfig::Instance().Init({source}, kit::RemoteMode::Engine);
+    for (int i = 0; i < MAX_POLLS && !kit::AdConfig::Instance().ready(); ++i) step(POLL_STEP);
+    return kit::AdConfig::Instance().ready();
+  }
+
+ private:
+  static constexpr std::string_view GROUP = kit::AdConfig::GROUP_APP_OPTS;
+  static constexpr int MAX_POLLS = 30;
+  static constexpr double POLL_STEP = 0.5;
+};
 
 class RateTest : public standin::StandInTest {
  protected:
@@ -25,7 +53,7 @@ class RateTest : public standin::StandInTest {
     });
   }
   void Configure(std::string appOpts) {
-    ASSERT_TRUE(kittest::AppOptsSource::Configure(std::move(appOpts), [this](double dt) { Frame(dt); }));
+    ASSERT_TRUE(AppOptsSource::Configure(std::move(appOpts), [this](double dt) { Frame(dt); }));
   }
   std::vector<bool> Asks(int n) {
     std::vector<bool> out;

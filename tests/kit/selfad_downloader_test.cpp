@@ -181,14 +181,14 @@ TEST(AdUtilsTest, ParsesNumbersAndJudgesPicturesByContent) {
   for (const char* bad : {"", " 1", "1x", "nan", "inf", "abc"}) {
     EXPECT_DOUBLE_EQ(AdUtils::ParserDouble(bad, 7), 7) << bad;
   }
-  const auto dir = std::filesystem::temp_directory_path();
+  const auto dir = std::filesystem::temp_directory_path() / ("selfad_utils_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
   std::ofstream(dir / "selfad_not_a_picture") << "no picture here";
   EXPECT_FALSE(AdUtils::IsPictureFile((dir / "selfad_not_a_picture").string()));
   EXPECT_FALSE(AdUtils::IsPictureFile((dir / "selfad_missing_file").string()));
   std::ofstream(dir / "selfad_picture", std::ios::binary) << selfad_test::PngBytes();
   EXPECT_TRUE(AdUtils::IsPictureFile((dir / "selfad_picture").string()));
-  std::filesystem::remove(dir / "selfad_not_a_picture");
-  std::filesystem::remove(dir / "selfad_picture");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 #include "kit/selfad/asset_downloader.h"

@@ -56,6 +56,7 @@ class SelfAdViewsTest : public selfad_test::DownloadFixture {
 
     provider = std::make_shared<ads_test::FakeProvider>();
     provider->values = {{"ad_provider", "own=1"},
+                        {"ad_opts", "full_on=1"},
                         {"full_opts", "own_f=1"},
                         {"recommend_ads", "exe=1;ids=A/B"},
                         {"own_opts", "conf=" + server.Url("/files/conf") + ";icon_url=" + server.Url("/files/icon/") +
@@ -161,6 +162,24 @@ TEST_F(SelfAdViewsTest, TheInterstitialShowsCampaignsInTurnAndReportsItsClose) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->campaign->id, "B");
   EXPECT_EQ(Count(log, "own uiInterstitial == null create one!"), 2);
+}
+
+TEST_F(SelfAdViewsTest, TheFacadeHearsHowItsShowThroughTheOwnAdapterEnded) {
+  std::vector<bool> results;
+  ASSERT_TRUE(kit::AdSdk::Instance().ShowInterstitial(nullptr, [&](bool ok) { results.push_back(ok); }));
+  Settle();
+  SelfAdInterstitial* view = Find<SelfAdInterstitial>();
+  ASSERT_NE(view, nullptr);
+  Click(view->uiCloseBtn);
+  Frames(2);
+  EXPECT_EQ(results, (std::vector<bool>{true}));
+
+  engine::Screen::Instance().SetSize(1280, 720);  // loaded, but nothing to show in landscape
+  ASSERT_TRUE(kit::AdSdk::Instance().ShowInterstitial(nullptr, [&](bool ok) { results.push_back(ok); }));
+  Settle();
+  EXPECT_EQ(Find<SelfAdInterstitial>(), nullptr);
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(kit::AdSdk::Instance().showResumeAdState());
 }
 
 TEST_F(SelfAdViewsTest, AClickOnTheCampaignReportsItAndOpensOnlyWebLinks) {

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "services/http_test_server.h"
 
 namespace {
@@ -76,7 +78,7 @@ TEST_F(HttpClientTest, FailuresCarryAReason) {
 }
 
 TEST_F(HttpClientTest, ReadsLocalFilesAndManyAtOnce) {
-  const auto file = std::filesystem::temp_directory_path() / "http_client_test_local.txt";
+  const auto file = std::filesystem::temp_directory_path() / ("http_client_test_" + std::to_string(::getpid()));
   std::ofstream(file) << "on disk";
   const HttpResult local = Fetch(client, "file://" + file.string());
   EXPECT_TRUE(local.ok) << local.error;

@@ -1,0 +1,208 @@
+#include "kit/startup/ad_logic_manager.h"
+
+#include <algorithm>
+
+#include "engine/input/event_system.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "kit/ads/ad_sdk.h"
+#include "kit/config/ad_config.h"
+#include "kit/consent/consent_manager.h"
+#include "kit/consent/ui_gdpr_confirm_dialog.h"
+#include "kit/dialogs/dialog_look.h"
+#include "kit/dialogs/pell_quit_window.h"
+#include "kit/notifications/notification_manager.h"
+#include "kit/selfad/selfad_templates.h"
+#include "kit/util/pell_log.h"
+#include "kit/util_fixture.h"
+#include "services/consent/consent_information.h"
+#include "services/notifications/local_notifications.h"
+#include "services/platform/dependency_check.h"
+
+namespace {
+
+using kit::AdLogicManager;
+using services::DependencyCheck;
+using services::DependencyStatus;
+
+class StartUpTest : public kittest::KitTest {
+ protected:
+  void SetUp() override {
+    KitTest::SetUp();
+    WriteFile(services::LocalNotifications::SETTINGS_FILE_NAME, R"({"desktop": false})");
+    kit::RegisterDialogTemplates();
+    kit::RegisterConsentTemplates();
+    kit::RegisterSelfAdTemplates();
+    events_ = std::make_unique<engine::EventSystem>(*scene_);
+    canvas_ = scene_->CreateNode("AdCanvas");
+    canvas_->AddComponent<engine::Canvas>();
+  }
+  void TearDown() override {
+    engine::Singletons::ResetAll();
+    events_.reset();
+    KitTest::TearDown();
+  }
+  void Start(bool skipNtf = false, bool byRemote = true) {
+    AdLogicManager::Instance().InitWithCmpCheck(canvas_, nullptr, skipNtf, true, byRemote);
+  }
+  // The integration lines, in order.
+  std::vector<std::string> Steps() const {
+    std::vector<std::string> out;
+    for (const auto& line : log_.Lines()) {
+      const size_t at = line.text.find(kit::PellLog::integrationTag);
+      if (at != std::string::npos) out.push_back(line.text.substr(at + kit::PellLog::integrationTag.size() + 1));
+    }
+    return out;
+  }
+  bool Has(std::string_view step) const {
+    const auto steps = Steps();
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+  }
+  int Count(std::string_view step) const {
+    const auto steps = Steps();
+    return int(std::count(steps.begin(), steps.end(), step));
+  }
+  void Back() {
+    events_->QueueBackKey();
+    Frame();
+  }
+
+  engine::Log::Capture log_;
+  std::unique_ptr<engine::EventSystem> events_;
+  engine::Node* canvas_ = nullptr;
+};
+
+TEST_F(StartUpTest, ShippedDefaultsGoThroughTheWholeOrder) {
+  Start();
+  Frames(150, 0.1);  // a few seconds: configuration, consent, ads, notifications
+  const std::vector<std::string> order = {"InitExceptAd...",
+                                          "Init...CheckAndFixDependenciesAsync...",
+                                          "Init...CloudReady:True",
+                                          "Init...InitAnalytics...",
+                                          "GaAnalytics",
+                                          "CloudAnalytics",
+                                          "Init...InitRemoteConfig...",
+                                          "Init...OnAdConfigReady ",
+                                          "Init...CheckConsentInformation Start",
+                                          "Init...NotificationManager...",
+                                          "Init...NotificationManager Ready"};
+  std::vector<std::string> seen;
+  for (const std::string& s : Steps()) {
+    if (std::find(order.begin(), order.end(), s) != order.end() && std::find(seen.begin(), seen.end(), s) == seen.end()) {
+      seen.push_back(s);
+    }
+  }
+  EXPECT_EQ(seen, order);
+  EXPECT_TRUE(kit::AdSdk::Instance().initialised());
+  EXPECT_TRUE(AdLogicManager::Instance().adsCreated());
+  EXPECT_FALSE(kit::NotificationManager::Instance().ntfManager()->scheduled().empty());
+}
+
+TEST_F(StartUpTest, ASecondStartChangesNothing) {
+  Start();
+  Start();
+  Frames(150, 0.1);
+  EXPECT_EQ(Count("InitExceptAd..."), 1);
+  EXPECT_EQ(Count("Init...OnAdConfigReady "), 1);
+  EXPECT_EQ(Count("Init...NotificationManager..."), 1);
+}
+
+TEST_F(StartUpTest, AFailedDependencyCheckStillLeadsToAds) {
+  DependencyCheck::SetScript(DependencyStatus::UnavailableMissing, 0);
+  Start();
+  Frames(150, 0.1);
+  EXPECT_FALSE(AdLogicManager::Instance().CloudReady());
+  EXPECT_TRUE(Has("Init...CloudReady:False"));
+  EXPECT_FALSE(Has("CloudAnalytics"));
+  EXPECT_TRUE(log_.Contains("unavailable_missing"));
+  EXPECT_TRUE(AdLogicManager::Instance().adsCreated());
+}
+
+// Ads may be asked for as soon as the check starts: they start then, and once only.
+TEST_F(StartUpTest, AdsStartAtTheConsentStartWhenAdsMayAlreadyBeRequested) {
+  services::ConsentScript script;
+  script.required = false;
+  script.updateDelay = 1.0;
+  services::ConsentInformation::Instance().SetScript(script);
+  services::ConsentInformation::Instance().RequestConsentInfoUpdate({}, nullptr);  // an earlier answer
+  Frames(100);
+  Start(/*skipNtf=*/false, /*byRemote=*/false);
+  Frames(150, 0.1);
+  EXPECT_TRUE(Has("Init...CheckConsentInformation Start canReqAds:True"));
+  EXPECT_TRUE(Has("Init...CheckConsentInformation result:1"));
+  EXPECT_EQ(Count("Init...NotificationManager..."), 1);
+  const auto steps = Steps();
+  const auto ads = std::find(steps.begin(), steps.end(), "Init...NotificationManager...");
+  const auto result = std::find(steps.begin(), steps.end(), "Init...CheckConsentInformation result:1");
+  EXPECT_LT(ads, result);
+}
+
+TEST_F(StartUpTest, WithNotificationsSkippedTheyStartOnlyWhenAsked) {
+  Start(/*skipNtf=*/true);
+  Frames(150, 0.1);
+  EXPECT_TRUE(AdLogicManager::Instance().adsCreated());
+  EXPECT_EQ(kit::NotificationManager::Instance().ntfManager(), nullptr);
+  AdLogicManager::Instance().InitNotification(nullptr);
+  Frames(10);
+  EXPECT_NE(kit::NotificationManager::Instance().ntfManager(), nullptr);
+}
+
+TEST_F(StartUpTest, TestDevicesKeepTheirLineEnds) {
+  std::ofstream(standin::fs::path(SPIDER_ASSETS_DIR) / AdLogicManager::TEST_DEVICES_FILE) << "alpha\r\nbeta\r\n";
+  Start();
+  Frames(5);
+  standin::fs::remove(standin::fs::path(SPIDER_ASSETS_DIR) / AdLogicManager::TEST_DEVICES_FILE);
+  EXPECT_EQ(AdLogicManager::Instance().GetAdTestDevices(), (std::vector<std::string>{"alpha\r", "beta\r", ""}));
+}
+
+TEST_F(StartUpTest, TheBackKeyClosesAnOpenKitDialogAndOpensTheQuitWindowOnlyWhenNoneIsOpen) {
+  Start();
+  Frames(150, 0.1);
+  AdLogicManager& m = AdLogicManager::Instance();
+  EXPECT_FALSE(m.CloseSelfAdDialog());
+  m.ShowQuit();
+  kit::PellQuitWindow* first = m.quitWindow();
+  ASSERT_NE(first, nullptr);
+  Frame();
+  EXPECT_TRUE(first->IsShow());
+  m.ShowQuit();  // a kit dialog is open: nothing more
+  EXPECT_EQ(m.quitWindow(), first);
+  EXPECT_TRUE(m.CloseSelfAdDialog());
+  Frames(2);
+  m.ShowQuit();
+  ASSERT_NE(m.quitWindow(), nullptr);
+  EXPECT_TRUE(m.quitWindow()->IsShow());
+}
+
+// The window handles Escape itself; the game's handler asking in the same frame must learn that
+// the press was taken, whichever runs first.
+TEST_F(StartUpTest, APressThatClosedAKitDialogCountsAsClosingIt) {
+  Start();
+  Frames(150, 0.1);
+  AdLogicManager& m = AdLogicManager::Instance();
+  m.ShowQuit();
+  Frames(2);
+  bool handled = false;
+  events_->AddBackKeyListener([&] { handled = true; });
+  Back();  // the window closes itself in its own update
+  ASSERT_TRUE(handled);
+  EXPECT_TRUE(m.CloseSelfAdDialog());  // asked within the same frame
+  Frame();
+  EXPECT_FALSE(m.CloseSelfAdDialog());  // a later frame: nothing is open
+}
+
+TEST_F(StartUpTest, TheUpgradePromptShowsOnlyForItsModes) {
+  Start();
+  Frames(150, 0.1);
+  AdLogicManager::Instance().ShowUpgradeDialog();
+  Frame();
+  EXPECT_TRUE(canvas_->GetComponentsInChildren<kit::PellFloatDialog>().empty());
+}
+
+TEST_F(StartUpTest, UnknownProvidersMakeNoAdapter) {
+  EXPECT_NE(AdLogicManager::CreateAdItem("own"), nullptr);
+  EXPECT_NE(AdLogicManager::CreateAdItem("maxm"), nullptr);
+  EXPECT_EQ(AdLogicManager::CreateAdItem("other"), nullptr);
+}
+
+}  // namespace
