@@ -1,6 +1,8 @@
 // The game program end to end: a game started from the home screen and the start box, played by
 // drags and a stock deal, restored by the next start; a won game's result and statistics; the back
 // key closing the start box and then saving and quitting.
+#include <sys/stat.h>
+
 #include "e2e/e2e_fixture.h"
 
 #include "app/screens/ui_home.h"
@@ -160,6 +162,34 @@ TEST_F(E2eTest, BackKeyClosesTheStartBoxThenSavesAndQuits) {
   const auto felt = Pixel(closed, flowtest::SCREEN_W / 2, 800);
   ASSERT_TRUE(felt);
   EXPECT_GT(felt->g, felt->r + 30);
+}
+
+TEST_F(E2eTest, PipesWhereFilesBelongNeitherHangTheProgramNorAreReplaced) {
+  const fs::path data = Dir("data");
+  ASSERT_EQ(mkfifo((data / engine::Prefs::FILE_NAME).c_str(), 0644), 0);
+  const fs::path shot = root_ / "shot.png";
+  ASSERT_EQ(mkfifo(shot.c_str(), 0644), 0);
+  auto run = [&](const std::string& extra) {
+    // A hang would end at the timeout with its exit code 124.
+    const std::string cmd = fmt::format(
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 '{}' --headless --data-dir '{}' --seconds 0.5 {} 2>&1",
+        SPIDER.string(), data.string(), extra);
+    RunResult r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    char buf[4096];
+    size_t n;
+    while (pipe && (n = fread(buf, 1, sizeof buf, pipe)) > 0) r.output.append(buf, n);
+    const int status = pipe ? pclose(pipe) : -1;
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+  };
+  const RunResult settings = run("");
+  EXPECT_EQ(settings.exitCode, 0) << settings.output;
+  EXPECT_NE(settings.output.find("is not a regular file"), std::string::npos) << settings.output;
+  EXPECT_TRUE(fs::is_fifo(data / engine::Prefs::FILE_NAME));
+  const RunResult picture = run("--screenshot '" + shot.string() + "'");
+  EXPECT_EQ(picture.exitCode, 2) << picture.output;
+  EXPECT_TRUE(fs::is_fifo(shot));
 }
 
 }  // namespace
