@@ -81,9 +81,23 @@ class E2eTest : public ::testing::Test {
     }
   }
 
-  fs::path Dir(const std::string& name) const {
+  // A data folder for one run. Ads and self-promotion are switched off in its configuration
+  // unless asked for: a full-screen ad would take the input the script means for the table.
+  fs::path Dir(const std::string& name, bool ads = false) const {
     fs::create_directories(root_ / name);
+    if (!ads) {
+      Configure(root_ / name, {{"ad_opts", "banner_on=0;full_on=0;rewardedvideo_on=0;rvfull_on=0;rect_on=0"},
+                               {"ad_provider", "maxm=1"}});
+    }
     return root_ / name;
+  }
+  // The shipped engine remote settings with some values replaced, as the data folder's own.
+  static void Configure(const fs::path& data, const nlohmann::json& values) {
+    std::ifstream in(fs::path(SPIDER_ASSETS_DIR) / "Services" / "remote_settings.json");
+    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_discarded()) settings = nlohmann::json::object();
+    for (const auto& [key, value] : values.items()) settings["values"][key] = value;
+    std::ofstream(data / "remote_settings.json") << settings.dump();
   }
 
   // One headless run of the program over a data folder.
@@ -132,8 +146,10 @@ class E2eTest : public ::testing::Test {
   // fresh one), with the program's seed.
   std::unique_ptr<GameHarness> Twin(const fs::path& data, uint64_t seed = SEED) {
     const fs::path copy = Dir("twin" + std::to_string(++twins_));
-    if (!data.empty() && fs::exists(data / engine::Prefs::FILE_NAME)) {
-      fs::copy_file(data / engine::Prefs::FILE_NAME, copy / engine::Prefs::FILE_NAME);
+    for (const char* file : {engine::Prefs::FILE_NAME, "remote_settings.json"}) {
+      if (!data.empty() && fs::exists(data / file)) {
+        fs::copy_file(data / file, copy / file, fs::copy_options::overwrite_existing);
+      }
     }
     auto h = std::make_unique<GameHarness>(copy);
     engine::Random::Shared().Seed(seed);
