@@ -21,6 +21,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/flow_fixture.h"
+#include "app/screens/ui_home.h"
+#include "engine/ui/button.h"
 #include "engine/core/random.h"
 
 namespace e2e {
@@ -58,6 +60,9 @@ class Script {
   void Line(double t, const std::string& what) { text_ += fmt::format("{:.2f} {}\n", t, what); }
   std::string text_;
 };
+
+// The middle of a node on the screen, in window pixels.
+inline engine::Vec2 Where(const engine::Node& n) { return GameHarness::ToWindow(n.worldRect().center()); }
 
 class E2eTest : public ::testing::Test {
  protected:
@@ -157,13 +162,33 @@ class E2eTest : public ::testing::Test {
     return h;
   }
 
+  // A data folder whose saved game is one move before its win (the move: the top card of the
+  // second column onto the first), and a script that continues it from the home screen at
+  // `homeAt` and makes that move at `moveAt`.
+  fs::path OneMoveFromWin(double homeAt, double moveAt, Script& script) {
+    const fs::path data = Dir("data");
+    {
+      GameHarness prepare(data);
+      prepare.Start();
+      prepare.Run(homeAt);
+      prepare.NewGame();
+      prepare.ArrangeNearWin();
+    }  // stopping pauses: the game one move before its win is saved
+    auto twin = Twin(data);
+    twin->Run(homeAt);
+    const engine::Node& cont = twin->ui().GetUIView<app::UIHome>()->continueBtn->node();
+    script.Tap(homeAt, Where(cont));
+    twin->TapNode(cont);
+    const core::Card& ace = *twin->StackAt(1).GetTopCard();
+    script.Drag(moveAt, GameHarness::GrabPoint(ace), GameHarness::DropPoint(ace, twin->StackAt(0)));
+    return data;
+  }
+
   fs::path root_;
 
  private:
   int twins_ = 0;
 };
 
-// The middle of a node on the screen, in window pixels.
-inline engine::Vec2 Where(const engine::Node& n) { return GameHarness::ToWindow(n.worldRect().center()); }
 
 }  // namespace e2e

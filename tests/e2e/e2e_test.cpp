@@ -101,23 +101,8 @@ TEST_F(E2eTest, AGameStartedFromTheStartBoxAndPlayedIsRestoredByTheNextStart) {
 }
 
 TEST_F(E2eTest, TheLastMoveOfAGameShowsTheResultAndStoresTheWin) {
-  const fs::path data = Dir("data");
-  {
-    GameHarness prepare(data);
-    prepare.Start();
-    prepare.Run(HOME_AT);
-    prepare.NewGame();
-    prepare.ArrangeNearWin();
-  }  // stopping pauses: the game one move before its win is saved
-
-  auto twin = Twin(data);
-  twin->Run(HOME_AT);
   Script script;
-  script.Tap(HOME_AT, Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node()));
-  twin->TapNode(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
-  const core::Card& ace = *twin->StackAt(1).GetTopCard();
-  script.Drag(HOME_AT + 0.5, GameHarness::GrabPoint(ace), GameHarness::DropPoint(ace, twin->StackAt(0)));
-  twin.reset();
+  const fs::path data = OneMoveFromWin(HOME_AT, HOME_AT + 0.5, script);
   const fs::path shot = root_ / "won.png";
   script.Shot(HOME_AT + 3.5, shot);
 

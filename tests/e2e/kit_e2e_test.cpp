@@ -4,7 +4,6 @@
 #include "e2e/e2e_fixture.h"
 
 #include "app/glue/game_services_key.h"
-#include "app/screens/ui_home.h"
 #include "engine/ui/button.h"
 #include "services/consent/consent_form_view.h"
 #include "services/consent/consent_information.h"
@@ -75,22 +74,8 @@ TEST_F(E2eTest, AFreshStartGoesThroughTheKitsOrderAndTheConsentAnswerIsKept) {
 }
 
 TEST_F(E2eTest, AWonGameReachesBothAnalyticsFilesAndTheGamesServiceProfile) {
-  const fs::path data = Dir("data");
-  {
-    GameHarness prepare(data);
-    prepare.Start();
-    prepare.Run(HOME_AT);
-    prepare.NewGame();
-    prepare.ArrangeNearWin();
-  }
-  auto twin = Twin(data);
-  twin->Run(HOME_AT);
   Script script;
-  script.Tap(HOME_AT, Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node()));
-  twin->TapNode(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
-  const core::Card& ace = *twin->StackAt(1).GetTopCard();
-  script.Drag(HOME_AT + 3.0, GameHarness::GrabPoint(ace), GameHarness::DropPoint(ace, twin->StackAt(0)));
-  twin.reset();
+  const fs::path data = OneMoveFromWin(HOME_AT, HOME_AT + 3.0, script);
   const RunResult run = Spider(data, script, HOME_AT + 6.0);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
