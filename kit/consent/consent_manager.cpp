@@ -40,7 +40,7 @@ void ConsentManager::Reset() { Library().Reset(); }
 std::string ConsentManager::ReadPlatformString(std::string_view key) { return PellPlayerPrefs::GetString(key, ""); }
 
 void ConsentManager::RequestConsentInfoUpdate() {
-  // The test ad network always answers on the main thread; nothing to switch on here.
+  // The ad facade replays every adapter event on the main thread, so the network needs no switch.
   PellLog::Debug("ConsentManager RequestConsentInfoUpdate");
   services::ConsentRequestParameters parameters;
   parameters.tagForUnderAgeOfConsent = false;

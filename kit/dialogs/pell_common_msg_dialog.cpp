@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
-#include "kit/dialogs/dialog_look.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_texts.h"
 #include "kit/util/ui_utils.h"

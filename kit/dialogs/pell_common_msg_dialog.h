@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/weak.h"
+#include "kit/dialogs/dialog_look.h"
 #include "kit/dialogs/msg_btn_data.h"
 #include "kit/dialogs/pell_float_dialog.h"
 
@@ -24,8 +25,8 @@ class PellCommonMsgDialog : public PellFloatDialog {
   static constexpr std::string_view TEMPLATE_NAME = "PellCommonMsgDialog";
   static constexpr std::string_view OK_TEXT = "Ok";
   static constexpr std::string_view CANCEL_TEXT = "Cancel";
-  static constexpr std::string_view OK_COLOR = "#51C5C1";
-  static constexpr std::string_view CANCEL_COLOR = "#A9A9A9";
+  static constexpr std::string_view OK_COLOR = DialogLook::ACCENT_COLOR;    // "#51C5C1"
+  static constexpr std::string_view CANCEL_COLOR = DialogLook::MUTED_COLOR;  // "#A9A9A9"
   static constexpr int OK_ID = 1;             // of the one-button form
   static constexpr int PAIR_CANCEL_ID = 1;    // of the two-button form
   static constexpr int PAIR_OK_ID = 2;

@@ -36,11 +36,9 @@ const PellSdkSettings* AdLogicManager::sdkSettings = nullptr;
 
 AdLogicManager::AdLogicManager() = default;
 
+// The listeners on the kit's messenger and the back key reach the instance through Instance(),
+// so they hold nothing of this one; the messenger may already be gone when the program ends.
 AdLogicManager::~AdLogicManager() {
-  if (listening_ && KitMessenger::HasInstance()) KitMessenger::Instance().RemoveListener(configReadyListener_);
-  if (watchedEvents_ && engine::EventSystem::Current() == watchedEvents_) {
-    watchedEvents_->RemoveBackKeyListener(backKeyListener_);
-  }
   // The host's routines point at this object: they end with it.
   if (engine::Node* node = hostNode_.Get()) {
     node->StopAllRoutines();
@@ -64,9 +62,8 @@ void AdLogicManager::InitWithCmpCheck(engine::Node* root, bool autoShow, bool cm
 void AdLogicManager::InitWithCmpCheck(engine::Node* root, NotificationSettingCallback callback, bool skipNtf,
                                       bool autoShow, bool cmpByRemote) {
   if (inited_) return;
-  configReadyListener_ =
-      KitMessenger::Instance().AddListener(std::string(AdConfig::MESSAGE_ADCONFIG_READY), [] { AdLogicManager::Instance().OnAdConfigReady(); });
-  listening_ = true;
+  KitMessenger::Instance().AddListener(std::string(AdConfig::MESSAGE_ADCONFIG_READY),
+                                       [] { AdLogicManager::Instance().OnAdConfigReady(); });
   InitSetting();
   PellLog::IntegrationLog("InitExceptAd...");
   adCanvas_ = root;
@@ -252,7 +249,7 @@ void AdLogicManager::WatchBackKey() {
   engine::EventSystem* events = engine::EventSystem::Current();
   if (!events || events == watchedEvents_) return;
   watchedEvents_ = events;
-  backKeyListener_ = events->AddBackKeyListener([] {
+  events->AddBackKeyListener([] {
     AdLogicManager& self = AdLogicManager::Instance();
     engine::Scene* scene = engine::Scene::Current();
     self.backKeyFrame_ = scene ? scene->clock().frameCount() : 0;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
-#include "engine/msg/dispatcher.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/weak.h"
 #include "kit/ads/ad_base.h"
@@ -120,12 +119,9 @@ class AdLogicManager : public engine::Singleton<AdLogicManager> {
   NotificationSettingCallback notificationSettingCallback_;
   engine::Weak<SelfAdQuitDialog> quitAdDialog_;
   engine::Weak<PellQuitWindow> quitWindow_;
-  engine::Dispatcher::ListenerId configReadyListener_{};
-  bool listening_ = false;
   services::HttpClient http_;
   // the back key: whether a kit dialog was open when the press came in, and in which frame
   engine::EventSystem* watchedEvents_ = nullptr;
-  int backKeyListener_ = 0;
   uint64_t backKeyFrame_ = 0;
   bool dialogOpenAtBackKey_ = false;
 };

@@ -11,13 +11,23 @@ namespace {
 
 constexpr char GIVEN = '1';
 constexpr char REFUSED = '0';
+constexpr float TITLE_TOP = 0.2f;      // of the window, from the top
+constexpr float TITLE_HEIGHT = 100.f;
+constexpr float BODY_TOP = 0.3f;
+constexpr float BODY_HEIGHT = 400.f;
 
 engine::Button* PageButton(engine::Node& page, std::string name, std::string_view label, float bottom,
                            engine::Color fill) {
-  const float m = ConsentFormView::MARGIN;
-  return AddButton(*AddBox(page, std::move(name), {0.f, 0.f}, {1.f, 0.f}, {m, bottom},
-                           {-m, bottom + ConsentFormView::BUTTON_HEIGHT}),
-                   label, fill);
+  return engine::MakeButton(page, std::move(name),
+                            engine::Place::BottomStrip(ConsentFormView::BUTTON_HEIGHT, bottom, ConsentFormView::MARGIN),
+                            OverlayStyle::Button(label, fill));
+}
+
+// A strip a fraction of the parent down from its top.
+engine::Place Band(float fromTop, float height) {
+  engine::Place p = engine::Place::TopStrip(height, 0.f, ConsentFormView::MARGIN);
+  p.anchorMin.y = p.anchorMax.y = 1.f - fromTop;
+  return p;
 }
 
 }  // namespace
@@ -30,12 +40,12 @@ ConsentFormView* ConsentFormView::Build(engine::Scene& scene, std::string_view n
   view->answered_ = std::move(answered);
   const float m = MARGIN;
 
-  engine::Node* main = AddBox(*panel, "Main", {0.f, 0.f}, {1.f, 1.f});
+  engine::Node* main = engine::MakeNode(*panel, "Main", engine::Place::Fill());
   view->mainPage_ = main;
-  AddLabel(*AddBox(*main, "Title", {0.f, 0.7f}, {1.f, 0.8f}, {m, 0.f}, {-m, 0.f}), TITLE, OverlayStyle::TITLE_SIZE,
-           engine::TextAnchor::MiddleCenter);
-  AddLabel(*AddBox(*main, "Body", {0.f, 0.4f}, {1.f, 0.7f}, {m, 0.f}, {-m, 0.f}), BODY, OverlayStyle::BODY_SIZE,
-           engine::TextAnchor::UpperLeft);
+  engine::MakeText(*main, "Title", Band(TITLE_TOP, TITLE_HEIGHT), TITLE,
+                   OverlayStyle::Text(OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter));
+  engine::MakeText(*main, "Body", Band(BODY_TOP, BODY_HEIGHT), BODY,
+                   OverlayStyle::Text(OverlayStyle::BODY_SIZE, engine::TextAnchor::UpperLeft));
   engine::Weak<ConsentFormView> self = view;
   PageButton(*main, "ConsentButton", "Consent", 2 * m + BUTTON_HEIGHT, OverlayStyle::BUTTON)
       ->onClick.AddListener([self] {
@@ -45,13 +55,12 @@ ConsentFormView* ConsentFormView::Build(engine::Scene& scene, std::string_view n
     if (self) self->Manage();
   });
 
-  engine::Node* manage = AddBox(*panel, "Manage", {0.f, 0.f}, {1.f, 1.f});
+  engine::Node* manage = engine::MakeNode(*panel, "Manage", engine::Place::Fill());
   view->managePage_ = manage;
   for (size_t i = 0; i < PURPOSES.size(); ++i) {
-    const float top = -(2 * m + ROW_HEIGHT * float(i));
-    auto* row = AddButton(*AddBox(*manage, "Purpose" + std::to_string(i), {0.f, 1.f}, {1.f, 1.f},
-                                  {m, top - ROW_HEIGHT + m / 2}, {-m, top}),
-                          "", OverlayStyle::BUTTON_QUIET);
+    auto* row = engine::MakeButton(*manage, "Purpose" + std::to_string(i),
+                                   engine::Place::TopStrip(ROW_HEIGHT - m / 2, 2 * m + ROW_HEIGHT * float(i), m),
+                                   OverlayStyle::Button(" ", OverlayStyle::BUTTON_QUIET));
     view->purposeLabels_[i] = row->node().Find("Label")->GetComponent<engine::Text>();
     row->onClick.AddListener([self, i] {
       if (self) self->TogglePurpose(i);

@@ -17,12 +17,13 @@ engine::Node* GamesServiceScreen::Show(std::string_view title, const std::vector
   panel->AddComponent<engine::Button>()->onClick.AddListener([root] {
     if (root) engine::Destroy(root.Get());
   });
-  AddLabel(*AddBox(*panel, "Title", {0.f, 1.f}, {1.f, 1.f}, {MARGIN, -TITLE_HEIGHT}, {-MARGIN, 0.f}), title,
-           OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter);
+  engine::MakeText(*panel, "Title", engine::Place::TopStrip(TITLE_HEIGHT, 0.f, MARGIN), title,
+                   OverlayStyle::Text(OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter));
   std::string body;
   for (const std::string& line : lines) body += line + "\n";
-  AddLabel(*AddBox(*panel, "Lines", {0.f, 0.f}, {1.f, 1.f}, {MARGIN, MARGIN}, {-MARGIN, -TITLE_HEIGHT}), body,
-           OverlayStyle::BODY_SIZE, engine::TextAnchor::UpperLeft);
+  engine::MakeText(*panel, "Lines", engine::Place::Fill(MARGIN, MARGIN, TITLE_HEIGHT, MARGIN), body,
+                   OverlayStyle::Text(OverlayStyle::BODY_SIZE, engine::TextAnchor::UpperLeft))
+      ->raycastTarget = false;
   return panel->parent();
 }
 

@@ -63,6 +63,8 @@ std::optional<LocalNotification> LocalNotifications::ScheduleNotification(LocalN
     return std::nullopt;
   }
   notification.id = nextId_++;
+  engine::Log::Info("[Notifications] notification " + std::to_string(*notification.id) + " scheduled for " +
+                    std::to_string(notification.deliveryTime) + ": " + notification.body);
   scheduled_.push_back(notification);
   Store();
   ArmTimer();

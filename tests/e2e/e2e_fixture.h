@@ -21,6 +21,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/flow_fixture.h"
+#include "app/screens/ui_home.h"
+#include "engine/ui/button.h"
 #include "engine/core/random.h"
 
 namespace e2e {
@@ -59,6 +61,9 @@ class Script {
   std::string text_;
 };
 
+// The middle of a node on the screen, in window pixels.
+inline engine::Vec2 Where(const engine::Node& n) { return GameHarness::ToWindow(n.worldRect().center()); }
+
 class E2eTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -81,9 +86,23 @@ class E2eTest : public ::testing::Test {
     }
   }
 
-  fs::path Dir(const std::string& name) const {
+  // A data folder for one run. Ads and self-promotion are switched off in its configuration
+  // unless asked for: a full-screen ad would take the input the script means for the table.
+  fs::path Dir(const std::string& name, bool ads = false) const {
     fs::create_directories(root_ / name);
+    if (!ads) {
+      Configure(root_ / name, {{"ad_opts", "banner_on=0;full_on=0;rewardedvideo_on=0;rvfull_on=0;rect_on=0"},
+                               {"ad_provider", "maxm=1"}});
+    }
     return root_ / name;
+  }
+  // The shipped engine remote settings with some values replaced, as the data folder's own.
+  static void Configure(const fs::path& data, const nlohmann::json& values) {
+    std::ifstream in(fs::path(SPIDER_ASSETS_DIR) / "Services" / "remote_settings.json");
+    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    if (settings.is_discarded()) settings = nlohmann::json::object();
+    for (const auto& [key, value] : values.items()) settings["values"][key] = value;
+    std::ofstream(data / "remote_settings.json") << settings.dump();
   }
 
   // One headless run of the program over a data folder.
@@ -132,13 +151,37 @@ class E2eTest : public ::testing::Test {
   // fresh one), with the program's seed.
   std::unique_ptr<GameHarness> Twin(const fs::path& data, uint64_t seed = SEED) {
     const fs::path copy = Dir("twin" + std::to_string(++twins_));
-    if (!data.empty() && fs::exists(data / engine::Prefs::FILE_NAME)) {
-      fs::copy_file(data / engine::Prefs::FILE_NAME, copy / engine::Prefs::FILE_NAME);
+    for (const char* file : {engine::Prefs::FILE_NAME, "remote_settings.json"}) {
+      if (!data.empty() && fs::exists(data / file)) {
+        fs::copy_file(data / file, copy / file, fs::copy_options::overwrite_existing);
+      }
     }
     auto h = std::make_unique<GameHarness>(copy);
     engine::Random::Shared().Seed(seed);
     h->Start();
     return h;
+  }
+
+  // A data folder whose saved game is one move before its win (the move: the top card of the
+  // second column onto the first), and a script that continues it from the home screen at
+  // `homeAt` and makes that move at `moveAt`.
+  fs::path OneMoveFromWin(double homeAt, double moveAt, Script& script) {
+    const fs::path data = Dir("data");
+    {
+      GameHarness prepare(data);
+      prepare.Start();
+      prepare.Run(homeAt);
+      prepare.NewGame();
+      prepare.ArrangeNearWin();
+    }  // stopping pauses: the game one move before its win is saved
+    auto twin = Twin(data);
+    twin->Run(homeAt);
+    const engine::Node& cont = twin->ui().GetUIView<app::UIHome>()->continueBtn->node();
+    script.Tap(homeAt, Where(cont));
+    twin->TapNode(cont);
+    const core::Card& ace = *twin->StackAt(1).GetTopCard();
+    script.Drag(moveAt, GameHarness::GrabPoint(ace), GameHarness::DropPoint(ace, twin->StackAt(0)));
+    return data;
   }
 
   fs::path root_;
@@ -147,7 +190,5 @@ class E2eTest : public ::testing::Test {
   int twins_ = 0;
 };
 
-// The middle of a node on the screen, in window pixels.
-inline engine::Vec2 Where(const engine::Node& n) { return GameHarness::ToWindow(n.worldRect().center()); }
 
 }  // namespace e2e

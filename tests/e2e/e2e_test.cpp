@@ -1,6 +1,6 @@
 // The game program end to end: a game started from the home screen and the start box, played by
 // drags and a stock deal, restored by the next start; a won game's result and statistics; the back
-// key closing the start box and then saving and quitting.
+// key closing the start box, then saving and asking through the kit's quit window.
 #include <sys/stat.h>
 
 #include "e2e/e2e_fixture.h"
@@ -11,6 +11,8 @@
 #include "core/save/game_save_data.h"
 #include "core/save/game_save_helper.h"
 #include "engine/ui/button.h"
+#include "kit/dialogs/pell_quit_window.h"
+#include "kit/startup/ad_logic_manager.h"
 
 namespace e2e {
 namespace {
@@ -101,23 +103,8 @@ TEST_F(E2eTest, AGameStartedFromTheStartBoxAndPlayedIsRestoredByTheNextStart) {
 }
 
 TEST_F(E2eTest, TheLastMoveOfAGameShowsTheResultAndStoresTheWin) {
-  const fs::path data = Dir("data");
-  {
-    GameHarness prepare(data);
-    prepare.Start();
-    prepare.Run(HOME_AT);
-    prepare.NewGame();
-    prepare.ArrangeNearWin();
-  }  // stopping pauses: the game one move before its win is saved
-
-  auto twin = Twin(data);
-  twin->Run(HOME_AT);
   Script script;
-  script.Tap(HOME_AT, Where(twin->ui().GetUIView<app::UIHome>()->continueBtn->node()));
-  twin->TapNode(twin->ui().GetUIView<app::UIHome>()->continueBtn->node());
-  const core::Card& ace = *twin->StackAt(1).GetTopCard();
-  script.Drag(HOME_AT + 0.5, GameHarness::GrabPoint(ace), GameHarness::DropPoint(ace, twin->StackAt(0)));
-  twin.reset();
+  const fs::path data = OneMoveFromWin(HOME_AT, HOME_AT + 0.5, script);
   const fs::path shot = root_ / "won.png";
   script.Shot(HOME_AT + 3.5, shot);
 
@@ -135,11 +122,17 @@ TEST_F(E2eTest, TheLastMoveOfAGameShowsTheResultAndStoresTheWin) {
   EXPECT_GT(middle->b, 180);
 }
 
-TEST_F(E2eTest, BackKeyClosesTheStartBoxThenSavesAndQuits) {
+TEST_F(E2eTest, BackKeyClosesTheStartBoxThenSavesAndAsksBeforeLeaving) {
   auto twin = Twin({});
   twin->Run(HOME_AT);
   const engine::Vec2 newGame = Where(twin->ui().GetUIView<app::UIHome>()->startBtn->node());
   const engine::Vec2 play = Where(twin->ui().GetUIView<app::UIMenu>()->startButton->node());
+  kit::AdLogicManager::Instance().ShowQuit();  // where the kit's quit window puts its buttons
+  twin->Frame();
+  const kit::PellQuitWindow* window = kit::AdLogicManager::Instance().quitWindow();
+  ASSERT_NE(window, nullptr);
+  const engine::Vec2 cancel = Where(*window->node().Find("Panel/Buttons/Cancel"));
+  const engine::Vec2 exit = Where(*window->node().Find("Panel/Buttons/Exit"));
   twin.reset();
 
   Script script;
@@ -148,20 +141,26 @@ TEST_F(E2eTest, BackKeyClosesTheStartBoxThenSavesAndQuits) {
   script.Back(7.6);
   const fs::path closed = root_ / "closed.png";
   script.Shot(8.4, closed);
-  script.Back(8.6);
-  const fs::path never = root_ / "never.png";
-  script.Shot(11.0, never);
+  script.Back(8.6);  // nothing open: saves, then the quit window asks
+  const fs::path asking = root_ / "asking.png";
+  script.Shot(9.2, asking);
+  script.Tap(9.4, cancel);
+  const fs::path cancelled = root_ / "cancelled.png";
+  script.Shot(10.0, cancelled);
+  script.Back(10.2);
+  script.Tap(10.8, exit);  // to the background, as a phone app leaves
   const fs::path data = Dir("data");
   const RunResult run = Spider(data, script, 12.0);
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_TRUE(fs::exists(closed));
-  EXPECT_FALSE(fs::exists(never)) << "the second back key did not end the run";
   EXPECT_EQ(Stored(data).GetInt(core::GameSaveHelper::KEY_STATE), int(core::GameState::Playing));
   EXPECT_EQ(StacksOf(Stored(data)).size(), 23u);
-  // no box over the table any more: the felt shows where it stood
-  const auto felt = Pixel(closed, flowtest::SCREEN_W / 2, 800);
-  ASSERT_TRUE(felt);
-  EXPECT_GT(felt->g, felt->r + 30);
+  // no box over the table any more: the felt shows where it stood; then the window's white
+  // panel; then the felt again
+  for (const auto& [shot, felt] : {std::pair{closed, true}, std::pair{asking, false}, std::pair{cancelled, true}}) {
+    const auto middle = Pixel(shot, flowtest::SCREEN_W / 2, flowtest::SCREEN_H / 2);
+    ASSERT_TRUE(middle) << shot;
+    EXPECT_EQ(middle->g > middle->r + 30, felt) << shot;
+  }
 }
 
 TEST_F(E2eTest, PipesWhereFilesBelongNeitherHangTheProgramNorAreReplaced) {

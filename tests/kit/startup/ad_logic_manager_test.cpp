@@ -10,7 +10,10 @@
 #include "kit/consent/consent_manager.h"
 #include "kit/consent/ui_gdpr_confirm_dialog.h"
 #include "kit/dialogs/dialog_look.h"
+#include "kit/dialogs/pell_common_msg_dialog.h"
 #include "kit/dialogs/pell_quit_window.h"
+#include "kit/ads_fixture.h"
+#include "services/device/device_bridge.h"
 #include "kit/notifications/notification_manager.h"
 #include "kit/selfad/selfad_templates.h"
 #include "kit/util/pell_log.h"
@@ -192,11 +195,27 @@ TEST_F(StartUpTest, APressThatClosedAKitDialogCountsAsClosingIt) {
 }
 
 TEST_F(StartUpTest, TheUpgradePromptShowsOnlyForItsModes) {
-  Start();
-  Frames(150, 0.1);
-  AdLogicManager::Instance().ShowUpgradeDialog();
-  Frame();
-  EXPECT_TRUE(canvas_->GetComponentsInChildren<kit::PellFloatDialog>().empty());
+  std::vector<std::string> opened;
+  services::DeviceBridge::Instance().SetLauncher([&](const std::vector<std::string>& argv) {
+    opened.push_back(argv.back());
+    return true;
+  });
+  auto provider = std::make_shared<ads_test::FakeProvider>();
+  kit::AdConfig::Instance().Init({provider});
+  Frames(5);
+  for (const auto& [mode, buttons] : std::vector<std::pair<int, size_t>>{{0, 0}, {1, 0}, {2, 2}, {3, 1}}) {
+    SCOPED_TRACE(mode);
+    provider->values["app_opts"] = "force_redirect=" + std::to_string(mode) + ";redirect_url=https%3A%2F%2Fexample.org%2Fnew";
+    AdLogicManager::Instance().ShowUpgradeDialog(canvas_);
+    Frame();
+    auto dialogs = canvas_->GetComponentsInChildren<kit::PellCommonMsgDialog>();
+    ASSERT_EQ(dialogs.size(), buttons ? 1u : 0u);
+    if (!buttons) continue;
+    EXPECT_EQ(dialogs[0]->Buttons().size(), buttons);
+    dialogs[0]->OnBtnClick(dialogs[0]->BtnDatas().back());  // the confirming one
+    Frames(2);
+  }
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/new", "https://example.org/new"}));
 }
 
 TEST_F(StartUpTest, UnknownProvidersMakeNoAdapter) {
