@@ -274,8 +274,9 @@ class ScopedEnv {
 };
 
 TEST_F(RunnerRunTest, TimeInTheBackgroundIsNoGameTime) {
-  // A real window loop on SDL's off-screen video driver, minimised and restored from outside.
-  ScopedEnv video("SDL_VIDEODRIVER", "offscreen");
+  // A real window loop on SDL's dummy video driver, minimised and restored from outside. (The
+  // off-screen driver loads the system's EGL, whose drivers keep allocations until exit.)
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
   constexpr auto AWAY = std::chrono::milliseconds(800);
   options.headless = false;
