@@ -1,6 +1,7 @@
 #pragma once
 // Saves and reads the running game, and keeps the game state and the running game's suit
-// count under keys of their own (each flushed at once), which others read at any time.
+// count under keys of their own (each flushed at once, or with the rest of its step inside an
+// engine::Prefs::Batch), which others read at any time.
 #include <optional>
 
 #include "core/play/game_state.h"

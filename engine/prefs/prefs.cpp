@@ -54,12 +54,13 @@ bool Prefs::Load(const std::filesystem::path& file) {
   return LoadDamaged(file, why, std::move(read.values), !read.truncated);
 }
 
-// `recovered` holds what could be read; unless the damage stayed inside some values (`whole`),
-// the previous good copy is the better start when it reads cleanly.
-bool Prefs::LoadDamaged(const std::filesystem::path& file, const std::string& why, Values recovered, bool whole) {
+// `recovered` holds what could be read; unless the damage stayed inside some values
+// (`valuesOnly`), the previous good copy is the better start when it reads cleanly.
+bool Prefs::LoadDamaged(const std::filesystem::path& file, const std::string& why, Values recovered,
+                        bool valuesOnly) {
   KeepAside(file);
   const size_t readable = recovered.size();
-  if (!whole || recovered.empty()) {
+  if (!valuesOnly || recovered.empty()) {
     std::string text, error;
     const std::filesystem::path previous = PreviousFile();
     if (ReadRegularFile(previous, text, error) == FileRead::Read) {

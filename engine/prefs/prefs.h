@@ -75,7 +75,7 @@ class Prefs : public Singleton<Prefs> {
   const T* Typed(std::string_view key, const char* type) const;
   void KeepAside(const std::filesystem::path& file) const;
   bool LoadDamaged(const std::filesystem::path& file, const std::string& why, Values recovered,
-                   bool whole);
+                   bool valuesOnly);
   bool Write();
 
   Values values_;
