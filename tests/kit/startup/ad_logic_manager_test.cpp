@@ -218,6 +218,29 @@ TEST_F(StartUpTest, TheUpgradePromptShowsOnlyForItsModes) {
   EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/new", "https://example.org/new"}));
 }
 
+// The older road: no consent check and no wait for the configuration; ads one frame after the
+// providers, notifications with them.
+TEST_F(StartUpTest, TheOlderStartUpStartsAdsWithoutTheConsentCheck) {
+  AdLogicManager::Instance().Init(canvas_, 5.0f);
+  Frames(40);
+  EXPECT_TRUE(Has("Init..."));
+  EXPECT_FALSE(Has("Init...CheckConsentInformation Start"));
+  EXPECT_TRUE(kit::AdSdk::Instance().initialised());
+  EXPECT_FALSE(AdLogicManager::Instance().adsCreated());
+  EXPECT_NE(kit::NotificationManager::Instance().ntfManager(), nullptr);
+}
+
+TEST_F(StartUpTest, TheAdBreakViewIsTheGamesWhenItGivesOneElseTheKitsOwn) {
+  Start();
+  AdLogicManager& m = AdLogicManager::Instance();
+  engine::Node* own = m.GetAdBreakItem();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->parent(), canvas_);
+  engine::Node* mine = scene_->CreateNode("GameAdBreak");
+  m.adBreakItemCallback = [mine] { return mine; };
+  EXPECT_EQ(m.GetAdBreakItem(), mine);
+}
+
 TEST_F(StartUpTest, UnknownProvidersMakeNoAdapter) {
   EXPECT_NE(AdLogicManager::CreateAdItem("own"), nullptr);
   EXPECT_NE(AdLogicManager::CreateAdItem("maxm"), nullptr);
