@@ -11,6 +11,7 @@
 #include "kit/analytics/ga_analytics.h"
 #include "kit/config/ad_config.h"
 #include "kit/rate/rate_controller.h"
+#include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/analytics_recorder.h"
@@ -61,6 +62,7 @@ class RateDialogTest : public GameSceneTest {
 };
 
 TEST_F(RateDialogTest, TheThirdStarLightsThreeRatesThreeAndClosesOnceAfterTheClose) {
+  kit::PellLog::SetLogType(kit::PellLog::INITIAL_MASK);  // the rating's line is a debug line
   UIRate* rate = ShowRate();
   ASSERT_TRUE(rate && rate->isShown);
   EXPECT_TRUE(RateController::Instance().rated()) << "shown counts as answered";
