@@ -299,7 +299,7 @@ void AdSdk::RefreshIfWanted() {
 
 bool AdSdk::CanShowBanner() {
   const bool can = !checkShowBannerCallback || checkShowBannerCallback();
-  Log("CanShowBanner : " + std::string(AdBase::BoolText(can)));
+  Log("CanShowBanner : " + std::string(BoolText(can)));
   return can;
 }
 
@@ -345,8 +345,8 @@ void AdSdk::NotifyBannerState() {
 
 void AdSdk::SetOrientation(bool isLandscape, bool hideBanner, bool force, float delay) {
   isLandscape_ = isLandscape;
-  Log("SetOrientation isLandscape:" + std::string(AdBase::BoolText(isLandscape)) +
-      ",force:" + std::string(AdBase::BoolText(force)) + "hideBanner:" + std::string(AdBase::BoolText(hideBanner)));
+  Log("SetOrientation isLandscape:" + std::string(BoolText(isLandscape)) +
+      ",force:" + std::string(BoolText(force)) + "hideBanner:" + std::string(BoolText(hideBanner)));
   if (hideBanner) {
     bannerWanted_ = false;
     HideCurrentBanner();
@@ -364,7 +364,7 @@ void AdSdk::SetAdItemActive(const std::string& name, bool active) {
 
 void AdSdk::SetShowResumeAdState(bool state) {
   showResumeAdState_ = state;
-  Log("SetShowResumeAdState:" + std::string(AdBase::BoolText(state)));
+  Log("SetShowResumeAdState:" + std::string(BoolText(state)));
 }
 
 void AdSdk::DelayCallback(float seconds, std::function<void()> callback) {
