@@ -9,6 +9,7 @@
 #include "kit/config/ad_config.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/package_installed_utils.h"
+#include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/utils.h"
 #include "kit/util/version.h"
@@ -55,6 +56,7 @@ engine::Node* AdSdk::Host() {
 }
 
 void AdSdk::Log(std::string_view message) const {
+  if (!DebugLinesOn()) return;
   PellLog::Debug(TAG, "[" + std::string(Version::ADSDK_VERSION) + "] " + std::string(message));
 }
 
