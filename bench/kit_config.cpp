@@ -30,17 +30,18 @@ void BM_OptionGroupLookup(benchmark::State& state) {
 }
 BENCHMARK(BM_OptionGroupLookup);
 
-// The same with debug lines masked, as a release build's settings would have it.
-void BM_OptionGroupLookupDebugMasked(benchmark::State& state) {
+// The same with every level let through, as a developer's settings have it: each read then
+// writes its debug line.
+void BM_OptionGroupLookupDebugOn(benchmark::State& state) {
   kitbench::KitRun run;
-  kit::PellLog::SetLogType(kit::PellLog::Enable_Info | kit::PellLog::Enable_Warning | kit::PellLog::Enable_Error);
+  kit::PellLog::SetLogType(kit::PellLog::INITIAL_MASK);
   kit::AdConfig& config = ReadyConfig();
   for (auto _ : state) {
     const kit::AdConfig::Opts opts = config.GetOpts(kit::AdConfig::GROUP_FULL_OPTS_EXTRA);
     benchmark::DoNotOptimize(kit::AdConfig::GetOptAsInt(opts, "times", 0));
   }
 }
-BENCHMARK(BM_OptionGroupLookupDebugMasked);
+BENCHMARK(BM_OptionGroupLookupDebugOn);
 
 void BM_LargestGroupLookup(benchmark::State& state) {
   kitbench::KitRun run;
@@ -59,10 +60,11 @@ void BM_TypedValueOfAParsedGroup(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedValueOfAParsedGroup);
 
-// What the debug line of each provider read costs when the mask lets it through (the shipped
-// settings) and when it filters it.
+// What the debug line of each provider read costs when the mask lets it through and when it
+// filters it (the shipped settings).
 void BM_DebugLine(benchmark::State& state) {
   kitbench::KitRun run;
+  kit::PellLog::SetLogType(kit::PellLog::INITIAL_MASK);
   for (auto _ : state) kit::PellLog::Debug("DefaultConfig StringValue key: ad_opts, value: banner_on=1");
 }
 BENCHMARK(BM_DebugLine);

@@ -13,8 +13,8 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/localization_table.h"
 #include "engine/core/singleton.h"
+#include "engine/text/text_table.h"
 
 namespace app {
 
@@ -58,7 +58,7 @@ class I18NManager : public engine::Singleton<I18NManager> {
   void EnsureTable() const;
   static std::string Format(const std::string& text, fmt::format_args args);
 
-  mutable LocalizationTable table_;
+  mutable engine::TextTable table_;
   mutable bool tableRead_ = false;
   std::string language_;
   std::map<int, std::function<void()>> listeners_;

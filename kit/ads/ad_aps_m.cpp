@@ -22,7 +22,7 @@ void AdAPSM::Init() {
   intiId = AdConfig::GetOptAsString(opts, "aps_f", "");
   intiVideoId = AdConfig::GetOptAsString(opts, "aps_fv", "");
   rewardVideoId = AdConfig::GetOptAsString(opts, "aps_v", "");
-  const auto b = [](bool v) { return std::string(AdBase::BoolText(v)); };
+  const auto b = [](bool v) { return std::string(BoolText(v)); };
   PellLog::Debug(AdBase::TAG, "aps on:" + b(on) + ", bannerId:" + bannerId + ", intiId:" + intiId +
                                   ", intiVideoId:" + intiVideoId + ", rewardVideoId:" + rewardVideoId +
                                   ", fv_on:" + b(fvOn));

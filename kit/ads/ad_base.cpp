@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/config/ad_config.h"
+#include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 
 namespace kit {
@@ -158,7 +159,7 @@ void AdBase::OnVideoLoadFailed(std::string_view /*message*/) {
 }
 
 void AdBase::Log(std::string_view message) const {
-  if (debugLog) PellLog::Debug(TAG, ToString() + " " + std::string(message));
+  if (debugLog && DebugLinesOn()) PellLog::Debug(TAG, ToString() + " " + std::string(message));
 }
 
 }  // namespace kit

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/weak.h"
+#include "kit/util/bool_text.h"
 
 namespace engine {
 class Node;
@@ -66,9 +67,6 @@ class AdBase {
   static std::string_view EventName(AdEvent event);
 
   using EventCallback = std::function<void(AdBase* ad, AdEvent event)>;
-
-  // How the ad log lines write a flag.
-  static constexpr std::string_view BoolText(bool b) { return b ? "True" : "False"; }
 
   AdBase() = default;
   virtual ~AdBase() = default;

@@ -9,6 +9,7 @@
 #include "kit/config/ad_config.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/package_installed_utils.h"
+#include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/utils.h"
 #include "kit/util/version.h"
@@ -55,6 +56,7 @@ engine::Node* AdSdk::Host() {
 }
 
 void AdSdk::Log(std::string_view message) const {
+  if (!DebugLinesOn()) return;
   PellLog::Debug(TAG, "[" + std::string(Version::ADSDK_VERSION) + "] " + std::string(message));
 }
 
@@ -299,7 +301,7 @@ void AdSdk::RefreshIfWanted() {
 
 bool AdSdk::CanShowBanner() {
   const bool can = !checkShowBannerCallback || checkShowBannerCallback();
-  Log("CanShowBanner : " + std::string(AdBase::BoolText(can)));
+  Log("CanShowBanner : " + std::string(BoolText(can)));
   return can;
 }
 
@@ -345,8 +347,8 @@ void AdSdk::NotifyBannerState() {
 
 void AdSdk::SetOrientation(bool isLandscape, bool hideBanner, bool force, float delay) {
   isLandscape_ = isLandscape;
-  Log("SetOrientation isLandscape:" + std::string(AdBase::BoolText(isLandscape)) +
-      ",force:" + std::string(AdBase::BoolText(force)) + "hideBanner:" + std::string(AdBase::BoolText(hideBanner)));
+  Log("SetOrientation isLandscape:" + std::string(BoolText(isLandscape)) +
+      ",force:" + std::string(BoolText(force)) + "hideBanner:" + std::string(BoolText(hideBanner)));
   if (hideBanner) {
     bannerWanted_ = false;
     HideCurrentBanner();
@@ -364,7 +366,7 @@ void AdSdk::SetAdItemActive(const std::string& name, bool active) {
 
 void AdSdk::SetShowResumeAdState(bool state) {
   showResumeAdState_ = state;
-  Log("SetShowResumeAdState:" + std::string(AdBase::BoolText(state)));
+  Log("SetShowResumeAdState:" + std::string(BoolText(state)));
 }
 
 void AdSdk::DelayCallback(float seconds, std::function<void()> callback) {

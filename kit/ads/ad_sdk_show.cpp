@@ -56,7 +56,7 @@ AdBase* AdSdk::PickInterstitialAdapter(const std::vector<std::string>* exclude) 
       total += priority;
       list.push_back({total, ad});
     }
-    Log("ad = " + ad->ToString() + ", IsInterstitalLoaded = " + std::string(AdBase::BoolText(loaded)) +
+    Log("ad = " + ad->ToString() + ", IsInterstitalLoaded = " + std::string(BoolText(loaded)) +
         ", InterstitalPriority = " + std::to_string(priority) + ", total = " + std::to_string(total));
   }
   // Every entry whose sum is at least r becomes the result: the smallest sum >= r.
@@ -80,7 +80,7 @@ AdBase* AdSdk::PickRewardedAdapter(bool (AdBase::*loadedTest)(), int AdBase::*pr
       list.push_back({total, ad});
     }
     Log(std::string(prefix) + "ad = " + ad->ToString() + ", " + std::string(loadedLabel) + " = " +
-        std::string(AdBase::BoolText(loaded)) + ", priority = " + std::to_string(ad->*priority) +
+        std::string(BoolText(loaded)) + ", priority = " + std::to_string(ad->*priority) +
         ", total = " + std::to_string(total));
   }
   return PickAbove(list);

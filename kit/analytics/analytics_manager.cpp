@@ -104,6 +104,9 @@ void AnalyticsManager::Init(std::optional<std::vector<BackEnd>> list) {
   // values saved before Init join the stored ones, after them
   GaCustomDimension early = customDimensions_;
   customDimensions_ = PellPlayerPrefs::LoadFromJson<GaCustomDimension>(CustomDimensionKey).value_or(GaCustomDimension{});
+  // ready before the replay: the stored values reach the back ends at once, ahead of what the game
+  // kept, so the back end ends with the game's latest value
+  isReady_ = true;
   ReplayDimensions();
   for (int which : {DIMENSION_01, DIMENSION_02, DIMENSION_03}) {
     const auto& list = DimensionList(early, which);
@@ -125,7 +128,6 @@ void AnalyticsManager::Init(std::optional<std::vector<BackEnd>> list) {
     if (self && error) (*self)->OnAdSdkError(static_cast<int>(*error));
   });
 
-  isReady_ = true;
   // what the game sent before the back ends were there, in its order
   std::vector<std::function<void()>> kept;
   kept.swap(pending_);

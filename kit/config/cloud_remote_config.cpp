@@ -7,6 +7,7 @@
 #include "engine/core/wall_clock.h"
 #include "kit/config/config_log.h"
 #include "kit/config/defaults_text.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/timer_utils.h"
 #include "services/remote_config/cloud_config_service.h"
@@ -114,7 +115,7 @@ void CloudRemoteConfig::OnFetchDone(int taskStatus) {
 
 void CloudRemoteConfig::OnActivated(bool activated) {
   PellLog::Debug(fmt::format(" Remote data loaded and ready (last fetch time {0}).", TimeText(Service().Info().fetchTime)) +
-                 " , ActivateFetched = " + (activated ? "True" : "False"));
+                 " , ActivateFetched = " + BoolText(activated));
 }
 
 std::string CloudRemoteConfig::GetValue(std::string_view key) {

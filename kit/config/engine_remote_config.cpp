@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "kit/config/config_log.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 #include "services/remote_config/engine_remote_settings.h"
@@ -37,7 +38,7 @@ std::string EngineRemoteConfig::GetValue(std::string_view key) { return StringVa
 
 bool EngineRemoteConfig::BoolValue(std::string_view key) {
   const bool value = isReady_ && Settings().GetBool(key, false);
-  if (DebugLinesOn()) PellLog::Debug("EngineRemoteConfig BoolValue key: " + std::string(key) + ", value: " + (value ? "True" : "False"));
+  if (DebugLinesOn()) PellLog::Debug("EngineRemoteConfig BoolValue key: " + std::string(key) + ", value: " + BoolText(value));
   return value;
 }
 

@@ -10,6 +10,7 @@
 #include "kit/selfad/ad_utils.h"
 #include "kit/selfad/asset_downloader.h"
 #include "kit/selfad/json_self_ad.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/package_installed_utils.h"
 #include "kit/util/pell_log.h"
 #include "services/device/device_bridge.h"
@@ -99,8 +100,6 @@ SelfAdCampaign::Assets FetchAll(const std::vector<std::string>& lines, const std
 }
 
 std::string OwnPackage() { return services::DeviceBridge::Instance().PackageName(); }
-
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
 }  // namespace
 
@@ -209,8 +208,8 @@ bool SelfAd::TryGetAdCampaign(std::string_view id, bool portrait, SelfAdCampaign
     return false;
   }
   campaign = c;
-  PellLog::Debug("TryGetAdCampaign id: " + std::string(id) + ", IsIconLoaded: " + TrueFalse(icon) +
-                 ", IsInterstitialLoaded: " + TrueFalse(picture) + ", isPortrait: " + TrueFalse(portrait));
+  PellLog::Debug("TryGetAdCampaign id: " + std::string(id) + ", IsIconLoaded: " + BoolText(icon) +
+                 ", IsInterstitialLoaded: " + BoolText(picture) + ", isPortrait: " + BoolText(portrait));
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/selfad/ad_utils.h"
 #include "kit/selfad/asset_downloader.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/pell_log.h"
 
@@ -39,7 +40,7 @@ void SelfAdAsset::OnDownloaded(const std::string& path) {
 
 std::string SelfAdAsset::ToString() const {
   return "SelfAdAsset id: " + id + ", assetUrl: " + assetUrl +
-         ", isLoaded: " + (isLoaded ? "True" : "False") + ", priority: " + std::to_string(priority);
+         ", isLoaded: " + BoolText(isLoaded) + ", priority: " + std::to_string(priority);
 }
 
 }  // namespace kit

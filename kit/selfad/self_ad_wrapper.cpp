@@ -2,7 +2,6 @@
 
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
-#include "engine/screen/screen.h"
 #include "kit/ads/ad_sdk.h"
 #include "kit/config/ad_config.h"
 #include "kit/selfad/self_ad.h"
@@ -10,13 +9,6 @@
 #include "kit/util/pell_log.h"
 
 namespace kit {
-
-namespace {
-bool ScreenIsPortrait() {
-  const engine::Screen& screen = engine::Screen::Instance();
-  return screen.height() >= screen.width();
-}
-}  // namespace
 
 void SelfAdWrapper::Init(engine::Node* parent, EventCallback callback) {
   AdBase::Init(parent, std::move(callback));
@@ -53,7 +45,7 @@ void SelfAdWrapper::ShowInterstitial() {
     ShowFailed();
     return;
   }
-  SelfAdCampaign* campaign = selfAd ? selfAd->GetInterstitial(ScreenIsPortrait()) : nullptr;
+  SelfAdCampaign* campaign = selfAd ? selfAd->GetInterstitial(AdSdk::IsScreenPortrait()) : nullptr;
   if (!campaign) {
     // Loaded for portrait, but nothing for this orientation (landscape).
     ShowFailed();

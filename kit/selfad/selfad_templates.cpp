@@ -4,9 +4,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
-#include "engine/screen/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "kit/ads/ad_sdk.h"
 #include "kit/dialogs/dialog_look.h"
 #include "kit/dialogs/pell_quit_window.h"
 #include "kit/selfad/pell_ad_break.h"
@@ -54,8 +54,6 @@ constexpr Vec2 GIFT_SIZE{144.f, 144.f};
 constexpr Vec2 GIFT_PICTURE{112.f, 112.f};
 constexpr Vec2 GIFT_BADGE{56.f, 56.f};
 
-bool BuildingLandscape() { return engine::Screen::Instance().width() > engine::Screen::Instance().height(); }
-
 std::string Prefab(std::string_view name) { return std::string(PellFloatDialog::PREFAB_FOLDER) + std::string(name); }
 
 // A picture the dialog fills in, with the button over it and the small "AD" tag.
@@ -81,7 +79,7 @@ engine::Button* MakeClose(engine::Node& parent, Vec2 size, Vec2 inset) {
 }
 
 void BuildAdsWindow(engine::Node& root) {
-  const bool landscape = BuildingLandscape();
+  const bool landscape = !AdSdk::IsScreenPortrait();
   Place::Fill().ApplyTo(root);
   engine::MakeScrim(root, engine::ScrimStyle{"", WINDOW_SCRIM});
   engine::Node* box = engine::MakeNode(root, "Box", Place::Fill());
@@ -98,7 +96,7 @@ void BuildAdsWindow(engine::Node& root) {
 }
 
 void BuildAdQuit(engine::Node& root) {
-  const bool landscape = BuildingLandscape();
+  const bool landscape = !AdSdk::IsScreenPortrait();
   const PellTexts& texts = PellTexts::Instance();
   Place::Fill().ApplyTo(root);
   engine::MakeScrim(root, engine::ScrimStyle{});

@@ -8,6 +8,7 @@
 #include "kit/analytics/event_define.h"
 #include "kit/dialogs/pell_view.h"
 #include "kit/selfad/self_ad_campaign.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/ui_utils.h"
 
@@ -37,7 +38,7 @@ void UIGiftIcon::HideIcon() {
 }
 
 void UIGiftIcon::OnAdIconClick() {
-  PellLog::Debug(std::string("OnAdIconClick") + (campaign ? "False" : "True"));
+  PellLog::Debug(std::string("OnAdIconClick") + BoolText(!campaign));
   if (!campaign) return;
   SelfAdCampaign& shown = *campaign;
   AdSdk::Instance().ShowInterstitial(shown, std::string(ICON_INTERSTITIAL_TAG));

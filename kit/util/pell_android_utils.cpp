@@ -1,6 +1,7 @@
 #include "kit/util/pell_android_utils.h"
 
 #include "kit/analytics/analytics_manager.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 #include "services/device/device_bridge.h"
 
@@ -28,7 +29,7 @@ void PellAndroidUtils::OpenGooglePlayAppDetail(std::string_view package) {
 bool PellAndroidUtils::CheckXiaomiCheckOnlinePreinstallApp(std::string_view text) {
   PellLog::Debug("CheckXiaomiCheckOnlinePreinstallApp: " + std::string(text));
   const bool result = false;  // no such preinstall channel off the phone
-  PellLog::Debug(std::string("CheckXiaomiCheckOnlinePreinstallApp result: ") + (result ? "True" : "False"));
+  PellLog::Debug(std::string("CheckXiaomiCheckOnlinePreinstallApp result: ") + BoolText(result));
   return result;
 }
 

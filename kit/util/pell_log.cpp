@@ -10,6 +10,7 @@
 #include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
+#include "kit/util/bool_text.h"
 
 namespace kit {
 
@@ -53,9 +54,9 @@ std::string PellLog::FormatLine(std::string_view tag, std::string_view message) 
 }
 
 void PellLog::Write(int level, Channel channel, std::string_view tag, std::string_view message) {
-  // The line is built before the level test, as a filtered call still pays for it.
-  const std::string line = Redact(FormatLine(tag, message));
+  // Level first: a filtered call must not pay for the clock, the format or the redaction.
   if (!IsAllow(level)) return;
+  const std::string line = Redact(FormatLine(tag, message));
   switch (channel) {
     case Channel::Plain: engine::Log::Info(line); break;
     case Channel::Warning: engine::Log::Warning(line); break;
@@ -88,11 +89,10 @@ int PellLog::logMask() { return Mask().load(); }
 void PellLog::SetLogType(int mask) {
   Mask().store(mask);
   engine::Log::SetEnabled(mask != Enable_None);
-  auto answer = [](int level) { return IsAllow(level) ? "True" : "False"; };
-  engine::Log::Info(std::string("IsAllow Enable_Debug") + answer(Enable_Debug));
-  engine::Log::Info(std::string("IsAllow Enable_Info") + answer(Enable_Info));
-  engine::Log::Info(std::string("IsAllow Enable_Warning") + answer(Enable_Warning));
-  engine::Log::Info(std::string("IsAllow Enable_Error") + answer(Enable_Error));
+  engine::Log::Info(std::string("IsAllow Enable_Debug") + BoolText(IsAllow(Enable_Debug)));
+  engine::Log::Info(std::string("IsAllow Enable_Info") + BoolText(IsAllow(Enable_Info)));
+  engine::Log::Info(std::string("IsAllow Enable_Warning") + BoolText(IsAllow(Enable_Warning)));
+  engine::Log::Info(std::string("IsAllow Enable_Error") + BoolText(IsAllow(Enable_Error)));
 }
 
 void PellLog::AddSecret(std::string_view secret) {

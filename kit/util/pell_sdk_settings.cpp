@@ -5,6 +5,7 @@
 #include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 
 namespace kit {
@@ -15,8 +16,6 @@ std::unique_ptr<PellSdkSettings>& Loaded() {
   return settings;
 }
 
-const char* Flag(bool on) { return on ? "True" : "False"; }
-
 [[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&PellSdkSettings::ResetInstance);
 
 void ReadBool(const nlohmann::json& j, const char* key, bool& field) {
@@ -25,7 +24,7 @@ void ReadBool(const nlohmann::json& j, const char* key, bool& field) {
   if (it->is_boolean()) {
     field = it->get<bool>();
   } else {
-    engine::Log::Warning(std::string("PellSdk/Settings: \"") + key + "\" is not true or false, kept " + Flag(field));
+    engine::Log::Warning(std::string("PellSdk/Settings: \"") + key + "\" is not true or false, kept " + BoolText(field));
   }
 }
 
@@ -73,11 +72,11 @@ const PellSdkSettings* PellSdkSettings::Instance() {
 void PellSdkSettings::ResetInstance() { Loaded().reset(); }
 
 void PellSdkSettings::LogInfo() const {
-  PellLog::IntegrationLog(std::string("Setting, isDebugLogEnable : ") + Flag(isDebugLogEnable) +
-                          " , isInfoLogEnable : " + Flag(isInfoLogEnable) + " , isWarringLogEnable : " +
-                          Flag(isWarringLogEnable) + " , isExceptionLogEnable : " + Flag(isExceptionLogEnable) +
+  PellLog::IntegrationLog(std::string("Setting, isDebugLogEnable : ") + BoolText(isDebugLogEnable) +
+                          " , isInfoLogEnable : " + BoolText(isInfoLogEnable) + " , isWarringLogEnable : " +
+                          BoolText(isWarringLogEnable) + " , isExceptionLogEnable : " + BoolText(isExceptionLogEnable) +
                           " , remoteConfigMode : " + std::string(RemoteModeName(remoteConfigMode)) +
-                          " , isOpenBidding : " + Flag(isOpenBidding));
+                          " , isOpenBidding : " + BoolText(isOpenBidding));
 }
 
 }  // namespace kit

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "engine/core/singleton.h"
+#include "engine/text/text_table.h"
 
 namespace kit {
 
 class PellTexts : public engine::Singleton<PellTexts> {
  public:
   static constexpr std::string_view TABLE_RESOURCE = "PellSdk/Texts.tsv";
-  static constexpr std::string_view KEY_COLUMN = "Key";
+  static constexpr std::string_view KEY_COLUMN = engine::TextTable::KEY_COLUMN;
 
   // The text of key in the game's current language.
   std::string Get(std::string_view key) const;
@@ -36,8 +37,7 @@ class PellTexts : public engine::Singleton<PellTexts> {
   void EnsureRead() const;
 
   mutable bool read_ = false;
-  mutable std::vector<std::string> languages_;
-  mutable std::map<std::string, std::vector<std::string>, std::less<>> rows_;
+  mutable engine::TextTable table_;
   mutable std::map<std::string, bool, std::less<>> missing_;
 };
 

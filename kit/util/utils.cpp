@@ -14,6 +14,7 @@
 
 #include "engine/core/random.h"
 #include "engine/res/resources.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_android_utils.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/timer_utils.h"
@@ -208,7 +209,7 @@ bool Utils::IsAdRestrictArea() {
   const bool restricted =
       !country.empty() && std::find(countryCodes.begin(), countryCodes.end(), country) != countryCodes.end();
   PellLog::Debug(fmt::format("AdSdk Utils, countryCode: {}, IsAdRestrictArea: {}", country,
-                             restricted ? "True" : "False"));
+                             BoolText(restricted)));
   return restricted;
 }
 

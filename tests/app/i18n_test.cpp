@@ -12,14 +12,14 @@
 #include <fmt/format.h>
 
 #include "app/audio/i18n_manager.h"
-#include "app/audio/localization_table.h"
 #include "app/settings/setting_manager.h"
+#include "engine/text/text_table.h"
 #include "settings_fixture.h"
 
 namespace {
 
 using app::I18NManager;
-using app::LocalizationTable;
+using LocalizationTable = engine::TextTable;
 using app::SettingManager;
 
 // Sets the locale variables for one test and puts the old values back.

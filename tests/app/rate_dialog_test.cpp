@@ -11,6 +11,8 @@
 #include "kit/analytics/ga_analytics.h"
 #include "kit/config/ad_config.h"
 #include "kit/rate/rate_controller.h"
+#include "kit/selfad/self_ad_interstitial.h"
+#include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/analytics_recorder.h"
@@ -61,6 +63,7 @@ class RateDialogTest : public GameSceneTest {
 };
 
 TEST_F(RateDialogTest, TheThirdStarLightsThreeRatesThreeAndClosesOnceAfterTheClose) {
+  kit::PellLog::SetLogType(kit::PellLog::INITIAL_MASK);  // the rating's line is a debug line
   UIRate* rate = ShowRate();
   ASSERT_TRUE(rate && rate->isShown);
   EXPECT_TRUE(RateController::Instance().rated()) << "shown counts as answered";
@@ -108,6 +111,12 @@ TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStarts
   auto* home = harness->ui().GetUIView<app::UIHome>();
   harness->TapNode(home->startBtn->node());
   ASSERT_TRUE(harness->WaitIdle());
+  // the shipped configuration shows the kit's own full-screen ad at this deal: the player closes it
+  engine::Node* adCanvas = engine::Scene::Current()->Find("AdCanvas");
+  if (auto* ad = adCanvas ? adCanvas->GetComponentInChildren<kit::SelfAdInterstitial>() : nullptr) {
+    harness->TapNode(ad->uiCloseBtn->node());
+    ASSERT_TRUE(harness->WaitIdle());
+  }
   harness->ArrangeNearWin();
   harness->PlayWinningMove();
   ASSERT_TRUE(harness->WaitIdle());

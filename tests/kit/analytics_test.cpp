@@ -100,7 +100,9 @@ TEST_F(AnalyticsManagerTest, ADimensionSavedBeforeInitJoinsTheStoredOnes) {
   Manager().SetCustomDimension01("B", true);
   InitBoth();
   EXPECT_EQ(*Manager().customDimensions().customDimension01, (std::vector<std::string>{"A", "B"}));
-  EXPECT_EQ(Records(GA).size(), 2u);  // the replayed A, then the kept B
+  std::vector<std::string> sent;
+  for (const auto& r : Records(GA)) sent.push_back(std::get<std::string>(r.params.at(0).second));
+  EXPECT_EQ(sent, (std::vector<std::string>{"A", "B"}));  // the replayed A, then the kept B
   scene_->Pause(true);
   EXPECT_EQ(kit::PellPlayerPrefs::GetString(AnalyticsManager::CustomDimensionKey), R"({"customDimension01":["A","B"]})");
 }

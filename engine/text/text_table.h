@@ -1,6 +1,7 @@
 #pragma once
-// The translation table: one UTF-8 text of tab-separated columns. The first row names the
-// columns ("Key", then one language name per column); every later row is a key and its texts.
+// Texts by key and language (the game's translations, the kit's texts): one UTF-8 text of
+// tab-separated columns. The first row names the columns ("Key", then one language name per
+// column); every later row is a key and its texts.
 // Blank lines and lines starting with '#' are skipped; in a text, "\n", "\t" and "\\" stand for
 // a line feed, a tab and a backslash. An empty cell falls back to the first language's text.
 #include <map>
@@ -9,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace engine {
 
-class LocalizationTable {
+class TextTable {
  public:
   static constexpr std::string_view KEY_COLUMN = "Key";
 
@@ -34,4 +35,4 @@ class LocalizationTable {
   std::map<std::string, std::vector<std::string>, std::less<>> rows_;
 };
 
-}  // namespace app
+}  // namespace engine

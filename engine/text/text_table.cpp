@@ -1,8 +1,8 @@
-#include "app/audio/localization_table.h"
+#include "engine/text/text_table.h"
 
 #include <algorithm>
 
-namespace app {
+namespace engine {
 namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
@@ -41,7 +41,7 @@ std::string Unescape(std::string_view cell) {
 
 }  // namespace
 
-bool LocalizationTable::Parse(std::string_view text, std::string* error, std::vector<std::string>* warnings) {
+bool TextTable::Parse(std::string_view text, std::string* error, std::vector<std::string>* warnings) {
   languages_.clear();
   rows_.clear();
   if (text.starts_with(UTF8_BOM)) text.remove_prefix(UTF8_BOM.size());
@@ -86,11 +86,11 @@ bool LocalizationTable::Parse(std::string_view text, std::string* error, std::ve
   return true;
 }
 
-bool LocalizationTable::HasLanguage(std::string_view language) const {
+bool TextTable::HasLanguage(std::string_view language) const {
   return std::find(languages_.begin(), languages_.end(), language) != languages_.end();
 }
 
-std::optional<std::string> LocalizationTable::Find(std::string_view key, std::string_view language) const {
+std::optional<std::string> TextTable::Find(std::string_view key, std::string_view language) const {
   const auto row = rows_.find(key);
   if (row == rows_.end()) return std::nullopt;
   const auto& texts = row->second;
@@ -102,4 +102,4 @@ std::optional<std::string> LocalizationTable::Find(std::string_view key, std::st
   return texts.empty() ? std::string() : texts.front();
 }
 
-}  // namespace app
+}  // namespace engine
