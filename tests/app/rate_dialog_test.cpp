@@ -24,6 +24,7 @@ using kit::RateController;
 constexpr double CLOSE_TIME = UIRate::STAR_SHOW_WAIT + UIRate::CLOSE_CLIP_WAIT;
 constexpr int CONFIG_POLLS = 20;
 constexpr double CONFIG_POLL = 0.5;
+constexpr double AD_SHOWN_AFTER = 1.5;  // the ad break's second, then the interstitial
 
 class RateDialogTest : public GameSceneTest {
  protected:
@@ -108,6 +109,12 @@ TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStarts
   auto* home = harness->ui().GetUIView<app::UIHome>();
   harness->TapNode(home->startBtn->node());
   ASSERT_TRUE(harness->WaitIdle());
+  // the shipped configuration shows an interstitial at the new deal (the built-in campaign, the
+  // only one loaded yet, after its ad break); the player closes it
+  harness->Run(AD_SHOWN_AFTER);
+  harness->BackKey();
+  harness->Run(CLOSE_TIME);
+  ASSERT_TRUE(Logged("FireEvent:own,event:interstitial_closed"));
   harness->ArrangeNearWin();
   harness->PlayWinningMove();
   ASSERT_TRUE(harness->WaitIdle());

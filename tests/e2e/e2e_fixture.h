@@ -92,7 +92,7 @@ class E2eTest : public ::testing::Test {
     fs::create_directories(root_ / name);
     if (!ads) {
       Configure(root_ / name, {{"ad_opts", "banner_on=0;full_on=0;rewardedvideo_on=0;rvfull_on=0;rect_on=0"},
-                               {"ad_provider", "maxm=1"}});
+                               {"ad_provider", "maxm=1"}, {"adm_provider", "maxm=1"}});
     }
     return root_ / name;
   }
