@@ -1,6 +1,7 @@
 // Ads end to end with the shipped configuration: the test network's banner after start-up, an
-// interstitial at a new deal that the player closes, and the self-promotion quit dialog on the
-// back key once the built-in campaign is ready; its exit saves the game and ends the program.
+// interstitial at a new deal that keeps the back key to itself and that the player closes, and
+// the self-promotion quit dialog on the back key once the built-in campaign is ready; its exit
+// saves the game and ends the program.
 // The same banner and full-screen test ad are looked at in a window too.
 #include "e2e/e2e_fixture.h"
 
@@ -102,6 +103,7 @@ TEST_F(AdsE2eTest, TheBannerShowsANewDealsInterstitialClosesAndTheBackKeyOpensTh
   script.Shot(BANNER_SHOWN, banner);
   script.Tap(NEW_DEAL, places.newGame);
   script.Shot(AD_UP, ad);
+  script.Back(AD_UP + SETTLED / 2);  // the ad's, not the game's: no quit dialog over it
   script.Tap(AD_CLOSED, FullscreenAdClose());
   script.Shot(AD_CLOSED + SETTLED, closed);
   script.Back(BACK_KEY);
