@@ -18,7 +18,8 @@ class Application {
   static void Quit();
   static bool quitRequested();
 
-  // Sends the program to the background: the window minimises (and so pauses).
+  // Leaves the game as a phone app goes to the background: it pauses (and so saves), and on
+  // the desktop the program then ends.
   static void MoveToBack();
 
   // The window's title (the game's name in the player's language).

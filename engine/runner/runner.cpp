@@ -131,12 +131,11 @@ class Session {
       if (scene_) scene_->MarkChanged();
       redraw_ = true;
     });
+    // On the desktop a player leaving expects the game kept and the program gone, not a
+    // minimised window: pausing saves, then the run ends after this frame.
     Application::SetMoveToBackHandler([this] {
-      if (platform_->headless()) {
-        Pause(true);  // nothing brings a headless run back
-      } else {
-        platform_->Minimise();
-      }
+      Pause(true);
+      Application::Quit();
     });
 
     scene_ = std::make_unique<Scene>();

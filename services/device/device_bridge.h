@@ -36,7 +36,7 @@ class DeviceBridge : public engine::Singleton<DeviceBridge> {
   bool IsTablet() const { return tablet_; }
   bool IsPackageInstalled(std::string_view package) const;
 
-  // Minimises the window through the engine.
+  // Leaves the game through the engine: it pauses (and saves), then the program ends.
   void SendToBack();
 
   // False (logged) for an address that is not http, https or a store link, holds control

@@ -17,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "kit/ads/ad_sdk.h"
 #include "kit/dialogs/pell_quit_window.h"
+#include "kit/selfad/self_ad_quit_dialog.h"
 #include "kit/startup/ad_logic_manager.h"
 
 namespace flowtest {
@@ -269,25 +270,30 @@ TEST_F(FlowTest, BackKeyClosesTheTopViewThenTheStartBoxAndOnlyThenSavesAndAsksTo
   harness->ui().Show<app::UIStartGameBox>();
   harness->BackKey();
   EXPECT_TRUE(harness->ui().GetUIView<app::UIStartGameBox>()->IsClosing());
-  EXPECT_EQ(kit::AdLogicManager::Instance().quitWindow(), nullptr);
+  kit::AdLogicManager& kitStart = kit::AdLogicManager::Instance();
+  EXPECT_EQ(kitStart.quitWindow(), nullptr);
+  EXPECT_EQ(kitStart.quitAdDialog(), nullptr);
   EXPECT_FALSE(OnDisk().HasKey("GameData_Stacks"));
 
+  // The shipped configuration's built-in campaign is ready: its quit dialog asks.
   harness->Run(0.6);
   harness->BackKey();
-  kit::PellQuitWindow* window = kit::AdLogicManager::Instance().quitWindow();
-  ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(window->IsShow());
+  kit::SelfAdQuitDialog* asking = kitStart.quitAdDialog();
+  ASSERT_NE(asking, nullptr);
+  EXPECT_TRUE(asking->IsShow());
+  EXPECT_EQ(kitStart.quitWindow(), nullptr);
   EXPECT_TRUE(OnDisk().HasKey("GameData_Stacks"));
   EXPECT_FALSE(engine::Application::quitRequested());
 
-  // One press closes the window, whichever of the two sees the key first, and opens nothing.
+  // One press closes the dialog, whichever of the two sees the key first, and opens nothing.
   harness->BackKey();
   harness->Frame();
-  window = kit::AdLogicManager::Instance().quitWindow();
-  EXPECT_TRUE(window == nullptr || !window->IsShow());
+  asking = kitStart.quitAdDialog();
+  EXPECT_TRUE(asking == nullptr || !asking->IsShow());
+  EXPECT_EQ(kitStart.quitWindow(), nullptr);
   harness->BackKey();  // made again after it went
-  ASSERT_NE(kit::AdLogicManager::Instance().quitWindow(), nullptr);
-  EXPECT_TRUE(kit::AdLogicManager::Instance().quitWindow()->IsShow());
+  ASSERT_NE(kitStart.quitAdDialog(), nullptr);
+  EXPECT_TRUE(kitStart.quitAdDialog()->IsShow());
 }
 
 // ---- the other messages ----------------------------------------------------------------------------

@@ -11,7 +11,6 @@
 #include "kit/analytics/ga_analytics.h"
 #include "kit/config/ad_config.h"
 #include "kit/rate/rate_controller.h"
-#include "kit/selfad/self_ad_interstitial.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
 #include "services/analytics/analytics_outputs.h"
@@ -26,6 +25,7 @@ using kit::RateController;
 constexpr double CLOSE_TIME = UIRate::STAR_SHOW_WAIT + UIRate::CLOSE_CLIP_WAIT;
 constexpr int CONFIG_POLLS = 20;
 constexpr double CONFIG_POLL = 0.5;
+constexpr double AD_SHOWN_AFTER = 1.5;  // the ad break's second, then the interstitial
 
 class RateDialogTest : public GameSceneTest {
  protected:
@@ -111,12 +111,12 @@ TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStarts
   auto* home = harness->ui().GetUIView<app::UIHome>();
   harness->TapNode(home->startBtn->node());
   ASSERT_TRUE(harness->WaitIdle());
-  // the shipped configuration shows the kit's own full-screen ad at this deal: the player closes it
-  engine::Node* adCanvas = engine::Scene::Current()->Find("AdCanvas");
-  if (auto* ad = adCanvas ? adCanvas->GetComponentInChildren<kit::SelfAdInterstitial>() : nullptr) {
-    harness->TapNode(ad->uiCloseBtn->node());
-    ASSERT_TRUE(harness->WaitIdle());
-  }
+  // the shipped configuration shows an interstitial at the new deal (the built-in campaign, the
+  // only one loaded yet, after its ad break); the player closes it
+  harness->Run(AD_SHOWN_AFTER);
+  harness->BackKey();
+  harness->Run(CLOSE_TIME);
+  ASSERT_TRUE(Logged("FireEvent:own,event:interstitial_closed"));
   harness->ArrangeNearWin();
   harness->PlayWinningMove();
   ASSERT_TRUE(harness->WaitIdle());

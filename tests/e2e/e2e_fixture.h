@@ -92,7 +92,7 @@ class E2eTest : public ::testing::Test {
     fs::create_directories(root_ / name);
     if (!ads) {
       Configure(root_ / name, {{"ad_opts", "banner_on=0;full_on=0;rewardedvideo_on=0;rvfull_on=0;rect_on=0"},
-                               {"ad_provider", "maxm=1"}});
+                               {"ad_provider", "maxm=1"}, {"adm_provider", "maxm=1"}});
     }
     return root_ / name;
   }
@@ -105,14 +105,18 @@ class E2eTest : public ::testing::Test {
     std::ofstream(data / "remote_settings.json") << settings.dump();
   }
 
-  // One headless run of the program over a data folder.
-  RunResult Spider(const fs::path& data, const Script& script, double seconds, uint64_t seed = SEED) {
+  // One headless run of the program over a data folder; or one in a window (on SDL's dummy
+  // video driver, in real time) of the headless run's size.
+  RunResult Spider(const fs::path& data, const Script& script, double seconds, uint64_t seed = SEED,
+                   bool headless = true) {
     const fs::path scriptFile = data.parent_path() / (data.filename().string() + ".script");
     std::ofstream(scriptFile) << script.Text();
+    const std::string mode =
+        headless ? std::string("--headless") : fmt::format("--size {}x{}", flowtest::SCREEN_W, flowtest::SCREEN_H);
     const std::string cmd = fmt::format(
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '{}' --headless --data-dir '{}' --script '{}' --seconds {} "
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '{}' {} --data-dir '{}' --script '{}' --seconds {} "
         "--seed {} 2>&1",
-        SPIDER.string(), data.string(), scriptFile.string(), seconds, seed);
+        SPIDER.string(), mode, data.string(), scriptFile.string(), seconds, seed);
     RunResult r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;

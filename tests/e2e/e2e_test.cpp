@@ -148,10 +148,14 @@ TEST_F(E2eTest, BackKeyClosesTheStartBoxThenSavesAndAsksBeforeLeaving) {
   const fs::path cancelled = root_ / "cancelled.png";
   script.Shot(10.0, cancelled);
   script.Back(10.2);
-  script.Tap(10.8, exit);  // to the background, as a phone app leaves
+  script.Tap(10.8, exit);  // saves and ends the program
+  const fs::path gone = root_ / "gone.png";
+  script.Shot(11.4, gone);
   const fs::path data = Dir("data");
   const RunResult run = Spider(data, script, 12.0);
   ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_FALSE(fs::exists(gone));
+  EXPECT_TRUE(run.Said("Runner: the run ended before script line")) << run.output;
   EXPECT_EQ(Stored(data).GetInt(core::GameSaveHelper::KEY_STATE), int(core::GameState::Playing));
   EXPECT_EQ(StacksOf(Stored(data)).size(), 23u);
   // no box over the table any more: the felt shows where it stood; then the window's white

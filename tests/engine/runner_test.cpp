@@ -304,6 +304,34 @@ TEST_F(RunnerRunTest, TimeInTheBackgroundIsNoGameTime) {
   EXPECT_LT(firstDelta, 0.3f) << "the 0.8 s away must not land in the first frame back";
 }
 
+TEST_F(RunnerRunTest, LeavingForTheBackgroundPausesFirstThenEndsTheRunHeadlessAndInAWindow) {
+  // On the desktop the exit buttons leave through here: the game must be saved, then gone.
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+  for (const bool headless : {true, false}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    options.headless = headless;
+    options.seconds = 5;
+    int pauses = 0, pausesRightAfter = -1;
+    engine::RunReport report;
+    const int rc = engine::Run(options, [&](engine::Scene& scene) {
+      scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
+      scene.timers().After(0.2, [&] {
+        engine::Prefs::Instance().SetInt("left", 1);
+        engine::Application::MoveToBack();
+        pausesRightAfter = pauses;
+      });
+    }, &report);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(pausesRightAfter, 1);  // paused at once, not at the end of the run
+    EXPECT_EQ(pauses, 1);
+    EXPECT_LT(report.gameSeconds, 1.0);  // not the 5 s asked for
+    EXPECT_NE(Read(options.dataDir / "prefs.json").find("left"), std::string::npos);
+    std::filesystem::remove_all(options.dataDir);
+    engine::Prefs::ResetInstance();
+  }
+}
+
 TEST_F(RunnerRunTest, WithoutATimeLimitARunLastsThroughTheScriptsLastEvent) {
   WriteScript("1.0 screenshot " + (dir.path() / "last.png").string() + "\n");
   engine::RunReport report;

@@ -15,6 +15,7 @@
 #include "kit/ads_fixture.h"
 #include "services/device/device_bridge.h"
 #include "kit/notifications/notification_manager.h"
+#include "kit/selfad/self_ad_quit_dialog.h"
 #include "kit/selfad/selfad_templates.h"
 #include "kit/util/pell_log.h"
 #include "kit/util_fixture.h"
@@ -160,12 +161,15 @@ TEST_F(StartUpTest, TestDevicesKeepTheirLineEnds) {
 
 TEST_F(StartUpTest, TheBackKeyClosesAnOpenKitDialogAndOpensTheQuitWindowOnlyWhenNoneIsOpen) {
   Start();
-  Frames(150, 0.1);
+  Frames(150, 0.1);  // the built-in campaign is ready by then
   AdLogicManager& m = AdLogicManager::Instance();
+  bool selfAds = false;
+  kit::AdSdk::Instance().checkShowSelfAdCallback = [&] { return selfAds; };
   EXPECT_FALSE(m.CloseSelfAdDialog());
   m.ShowQuit();
   kit::PellQuitWindow* first = m.quitWindow();
   ASSERT_NE(first, nullptr);
+  EXPECT_EQ(m.quitAdDialog(), nullptr);
   Frame();
   EXPECT_TRUE(first->IsShow());
   m.ShowQuit();  // a kit dialog is open: nothing more
@@ -175,6 +179,18 @@ TEST_F(StartUpTest, TheBackKeyClosesAnOpenKitDialogAndOpensTheQuitWindowOnlyWhen
   m.ShowQuit();
   ASSERT_NE(m.quitWindow(), nullptr);
   EXPECT_TRUE(m.quitWindow()->IsShow());
+
+  // self ads allowed: the campaign's quit dialog asks instead
+  EXPECT_TRUE(m.CloseSelfAdDialog());
+  Frames(2);
+  selfAds = true;
+  m.ShowQuit();
+  kit::SelfAdQuitDialog* ad = m.quitAdDialog();
+  ASSERT_NE(ad, nullptr);
+  EXPECT_NE(ad->campaign, nullptr);
+  Frame();
+  EXPECT_TRUE(ad->IsShow());
+  EXPECT_TRUE(m.quitWindow() == nullptr || !m.quitWindow()->IsShow());
 }
 
 // The window handles Escape itself; the game's handler asking in the same frame must learn that
