@@ -108,6 +108,7 @@ TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStarts
   RateController::ResetInstance();
   for (int i = 0; i < CONFIG_POLLS && !kit::AdConfig::Instance().ready(); ++i) harness->Run(CONFIG_POLL);
   ASSERT_TRUE(kit::AdConfig::Instance().ready());
+  kit::PellLog::SetLogType(kit::PellLog::INITIAL_MASK);  // the ad's events are debug lines
   auto* home = harness->ui().GetUIView<app::UIHome>();
   harness->TapNode(home->startBtn->node());
   ASSERT_TRUE(harness->WaitIdle());

@@ -114,17 +114,23 @@ TEST_F(AdsE2eTest, TheBannerShowsANewDealsInterstitialClosesAndTheBackKeyOpensTh
   const RunResult run = Spider(data, script, RUN_SECONDS);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  // With this seed the draw between the campaign (5) and the test network (10) picks the network.
-  size_t at = 0;
-  for (const std::string& step : std::vector<std::string>{"Init...AdSdk, AdItems Ready. mediation count:1", "FireEvent:maxm,event:banner_loaded",
-                                "Refresh banner!", "ad = own, IsInterstitalLoaded = True",
-                                "ad = maxm, IsInterstitalLoaded = True", "FireEvent:maxm,event:interstitial_opened",
-                                "Runner: screenshot " + ad.string(), "FireEvent:maxm,event:interstitial_closed",
-                                "Runner: screenshot " + quit.string()}) {
-    const size_t found = run.output.find(step, at);
-    ASSERT_NE(found, std::string::npos) << step << " (in order)\n" << run.output.substr(0, 30000);
-    at = found;
-  }
+  // The shipped kit settings keep the ad facade's debug lines out of the log, so the ad events
+  // are followed in the analytics file. With this seed the draw between the campaign (5) and
+  // the test network (10) picks the network; a new request after the show is its reload on close.
+  auto inOrder = [](const std::string& text, const std::vector<std::string>& steps) {
+    size_t at = 0;
+    for (const std::string& step : steps) {
+      const size_t found = text.find(step, at);
+      EXPECT_NE(found, std::string::npos) << step << " (in order)\n" << text.substr(0, 30000);
+      if (found == std::string::npos) return;
+      at = found;
+    }
+  };
+  inOrder(run.output, {"Init...AdSdk, AdItems Ready. mediation count:1", "Runner: screenshot " + ad.string(),
+                       "Runner: screenshot " + quit.string()});
+  inOrder(ReadText(data / "analytics" / "game_analytics.jsonl"),
+          {"ADBanner:Loaded:maxm", "ADBanner:Open:maxm", "ADInterstitial:Loaded:maxm", "Level_Start",
+           "ADInterstitial:Open:maxm", "ADInterstitial:Request:maxm"});
   // the banner at the bottom of the home screen, then over nothing but the full-screen ad, then
   // under the new deal
   const SDL_Color strip = At(banner, BannerCreative());

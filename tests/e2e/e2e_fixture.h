@@ -64,6 +64,14 @@ class Script {
 // The middle of a node on the screen, in window pixels.
 inline engine::Vec2 Where(const engine::Node& n) { return GameHarness::ToWindow(n.worldRect().center()); }
 
+// A file the run wrote, whole ("" when it is not there).
+inline std::string ReadText(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 class E2eTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -17,13 +17,6 @@ constexpr double HOME_AT = 2.8;
 constexpr double FORM_SHOWN = 5.5;  // kit at 2 s, then the check, the configuration and the consent update
 constexpr double RUN_SECONDS = 8.0;
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Where the form's consent button is drawn, in window pixels: the canvas matches the width of
 // the 720-unit reference.
 engine::Vec2 ConsentButton() {
