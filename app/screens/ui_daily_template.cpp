@@ -61,9 +61,7 @@ TextStyle PanelText(int size, engine::TextAnchor align = engine::TextAnchor::Mid
 }
 
 engine::Node* Icon(engine::Node& parent, std::string name, const Place& place, std::string_view sprite) {
-  engine::Node* n = MakeImage(parent, std::move(name), place, UISprite(sprite));
-  n->GetComponent<engine::Image>()->raycastTarget = false;
-  return n;
+  return MakeDecor(parent, std::move(name), place, UISprite(sprite));
 }
 
 engine::Node* LayoutBox(engine::Node& body, std::string name, bool vertical) {
