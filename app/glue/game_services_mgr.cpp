@@ -3,14 +3,13 @@
 #include <string>
 
 #include "app/glue/game_services_key.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 
 namespace app {
 namespace {
 
 using kit::PellLog;
-
-std::string_view Flag(bool on) { return on ? "True" : "False"; }
 
 services::GamesService& Service() { return services::GamesService::Instance(); }
 
@@ -41,7 +40,7 @@ void GameServicesMgr::Auth() {
 
 void GameServicesMgr::ProcessAuthentication(bool success) {
   isAuthenticated_ = success;
-  PellLog::Debug(std::string("ProcessAuthentication : ") + std::string(Flag(success)));
+  PellLog::Debug(std::string("ProcessAuthentication : ") + kit::BoolText(success));
   if (!success) return;
   Service().LoadAchievements([](std::vector<services::GameAchievement> list) {
     GameServicesMgr::Instance().achievements_ = std::move(list);
@@ -53,18 +52,18 @@ void GameServicesMgr::ReportWin(int difficulty) {
   const std::string board(WinBoard(difficulty));
   if (board.empty()) return;
   Service().ReportScore(WIN_SCORE, board, [board](bool success) {
-    PellLog::Debug("Report difficult win :" + board + ", " + std::string(Flag(success)));
+    PellLog::Debug("Report difficult win :" + board + ", " + kit::BoolText(success));
   });
   const std::string total(GameServicesKey::Leaderboard_WinTotal);
   Service().ReportScore(WIN_SCORE, total, [total](bool success) {
-    PellLog::Debug("Report win totals:" + total + ", " + std::string(Flag(success)));
+    PellLog::Debug("Report win totals:" + total + ", " + kit::BoolText(success));
   });
 }
 
 void GameServicesMgr::ReportProgressWin(int difficulty) {
   if (!isAuthenticated_) return;
   auto logAnswer = [difficulty](bool success) {
-    PellLog::Debug("ReportProgress difficult:" + std::to_string(difficulty) + ", " + std::string(Flag(success)));
+    PellLog::Debug("ReportProgress difficult:" + std::to_string(difficulty) + ", " + kit::BoolText(success));
   };
   const std::string_view suit = SuitAchievement(difficulty);
   if (const services::GameAchievement* a = suit.empty() ? nullptr : FindAchievement(suit); a && !a->completed) {

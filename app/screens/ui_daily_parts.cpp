@@ -159,9 +159,7 @@ constexpr float TIP_INSET = 14.f;
 constexpr engine::Vec2 TIP_MEDAL{64.f, 64.f};
 
 engine::Node* Picture(engine::Node& parent, std::string name, const Place& place, std::string_view sprite) {
-  engine::Node* n = MakeImage(parent, std::move(name), place, sprite.empty() ? "" : UISprite(sprite));
-  n->GetComponent<engine::Image>()->raycastTarget = false;
-  return n;
+  return MakeDecor(parent, std::move(name), place, sprite.empty() ? "" : UISprite(sprite));
 }
 
 void BuildDayItem(engine::Node& root) {

@@ -60,10 +60,14 @@ TextStyle PanelText(int size, engine::TextAnchor align = engine::TextAnchor::Mid
   return t;
 }
 
+TextStyle BoldPanelText(int size, engine::TextAnchor align = engine::TextAnchor::MiddleCenter) {
+  TextStyle t = PanelText(size, align);
+  t.style = engine::Text::FontStyle::Bold;
+  return t;
+}
+
 engine::Node* Icon(engine::Node& parent, std::string name, const Place& place, std::string_view sprite) {
-  engine::Node* n = MakeImage(parent, std::move(name), place, UISprite(sprite));
-  n->GetComponent<engine::Image>()->raycastTarget = false;
-  return n;
+  return MakeDecor(parent, std::move(name), place, UISprite(sprite));
 }
 
 engine::Node* LayoutBox(engine::Node& body, std::string name, bool vertical) {
@@ -88,8 +92,7 @@ engine::Node* BuildMonth(engine::Node& parent, UIDaily& view) {
                                    ButtonStyle::Round("icon_arrow_left"));
   view.nextMonthButton = MakeButton(*calendar, "NextMonthButton", Place::At(Anchor::TopRight, ARROW_SIZE),
                                     ButtonStyle::Round("icon_arrow_right"));
-  TextStyle title = PanelText(FontSize::TITLE);
-  title.style = engine::Text::FontStyle::Bold;
+  const TextStyle title = BoldPanelText(FontSize::TITLE);
   view.monthTitleText = MakeText(*calendar, "MonthTitle", Place::TopStrip(HEADER_HEIGHT, 0.f, ARROW_SIZE.x), "", title);
   ShrinkToFit(*view.monthTitleText);
 
@@ -146,8 +149,7 @@ void BuildMedals(engine::Node& details, UIDaily& view) {
 engine::Node* BuildDay(engine::Node& parent, UIDaily& view) {
   engine::Node* details = MakeImage(parent, "Details", Place::Center(PORTRAIT_DETAILS), UISprite("panel_inset"));
   SetPlaces(*details, Place::Center(PORTRAIT_DETAILS), Place::Center(LANDSCAPE_DETAILS));
-  TextStyle title = PanelText(FontSize::TITLE);
-  title.style = engine::Text::FontStyle::Bold;
+  const TextStyle title = BoldPanelText(FontSize::TITLE);
   view.statisticsTitleText = MakeText(*details, "Title", Place::TopStrip(56.f, 10.f, DETAIL_INSET), "", title);
   ShrinkToFit(*view.statisticsTitleText);
 
@@ -164,8 +166,8 @@ engine::Node* BuildDay(engine::Node& parent, UIDaily& view) {
   Icon(*crowns, "Crown", Place::At(Anchor::Left, ROW_ICON), "crown");
   ShrinkToFit(*MakeLabel(*crowns, "Label", Place::Fill(ROW_ICON.x + 16.f, DAYS_SIZE.x, 0.f, 0.f), "daily.crowns",
                          PanelText(FontSize::BODY, engine::TextAnchor::MiddleLeft)));
-  TextStyle total = PanelText(FontSize::BODY + 4, engine::TextAnchor::MiddleRight).Colored(Screens::VALUE_TEXT);
-  total.style = engine::Text::FontStyle::Bold;
+  const TextStyle total =
+      BoldPanelText(FontSize::BODY + 4, engine::TextAnchor::MiddleRight).Colored(Screens::VALUE_TEXT);
   view.statisticsTotalText = MakeText(*crowns, "Total", Place::At(Anchor::Right, DAYS_SIZE), "0", total);
 
   const Place button = Place::TopStrip(BUTTON_HEIGHT, BUTTON_TOP, BUTTON_INSET);

@@ -172,13 +172,11 @@ void BuildGameComplete(engine::Node& root) {
   engine::Node* panel = MakeImage(root, "Panel", Place::Center(PORTRAIT_PANEL), UISprite("panel_dialog"));
   SetPlaces(*panel, Place::Center(PORTRAIT_PANEL), Place::Center(LANDSCAPE_PANEL));
 
-  engine::Node* ribbon = MakeImage(*panel, "Ribbon", Place::At(Anchor::Top, RIBBON_SIZE, {0.f, -RIBBON_RISE}),
+  engine::Node* ribbon = MakeDecor(*panel, "Ribbon", Place::At(Anchor::Top, RIBBON_SIZE, {0.f, -RIBBON_RISE}),
                                    UISprite("ribbon_banner"));
-  ribbon->GetComponent<engine::Image>()->raycastTarget = false;
   MakeLabel(*ribbon, "Title", Place::Fill(112.f, 112.f, 10.f, 34.f), "complete.title", TextStyle::Title());
 
-  engine::Node* trophy = MakeImage(*panel, "Trophy", Place::At(Anchor::Top, TROPHY_SIZE, {0.f, 86.f}), UISprite("trophy"));
-  trophy->GetComponent<engine::Image>()->raycastTarget = false;
+  engine::Node* trophy = MakeDecor(*panel, "Trophy", Place::At(Anchor::Top, TROPHY_SIZE, {0.f, 86.f}), UISprite("trophy"));
   SetPlaces(*trophy, Place::At(Anchor::Top, TROPHY_SIZE, {0.f, 86.f}),
             Place::At(Anchor::Left, TROPHY_SIZE, {150.f, 50.f}));
 

@@ -193,9 +193,8 @@ engine::Button* MakeMenuButton(engine::Node& row, std::string name, std::string_
                                engine::Node** iconNode = nullptr) {
   engine::Node* n = MakeNode(row, std::move(name), Place::Center(MENU_BUTTON_SIZE));
   AddImage(*n, "", engine::Color::Clear());
-  engine::Node* glyph = MakeImage(*n, "Icon", Place::Center({MENU_ICON_SIZE, MENU_ICON_SIZE}, {0.f, MENU_ICON_RISE}),
+  engine::Node* glyph = MakeDecor(*n, "Icon", Place::Center({MENU_ICON_SIZE, MENU_ICON_SIZE}, {0.f, MENU_ICON_RISE}),
                                   UISprite(icon), Palette::TEXT_LIGHT);
-  glyph->GetComponent<engine::Image>()->raycastTarget = false;
   ShrinkToFit(*MakeLabel(*n, "Label",
                          Place::At(Anchor::Bottom, {MENU_BUTTON_SIZE.x, MENU_LABEL_HEIGHT}, {0.f, MENU_LABEL_DROP}), key,
                          TextStyle::ButtonLabel().Sized(MENU_LABEL_FONT)));

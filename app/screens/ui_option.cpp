@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/toggle.h"
 #include "kit/notifications/notification_manager.h"
+#include "kit/util/bool_text.h"
 
 namespace app {
 namespace {
@@ -58,7 +59,7 @@ void UIOption::AddListeners() {
   });
   OnChanged(restrictedDealToggle, [](bool on) {
     Settings().SetRestrictedDeal(on);
-    MyGameAnalytics::LogEvent(SETTING_DEAL_EVENT, on ? "True" : "False");
+    MyGameAnalytics::LogEvent(SETTING_DEAL_EVENT, kit::BoolText(on));
   });
   OnChanged(notificationToggle, [](bool on) {
     Settings().SetNotificationOn(on);

@@ -128,8 +128,7 @@ void BuildRate(engine::Node& root) {
   star.sprite = UISprite("star_off");
   for (size_t i = 0; i < UIRate::STAR_COUNT; ++i) {
     engine::Button* b = MakeButton(*row, "Star" + std::to_string(i + 1), Place::Center(STAR_SIZE), star);
-    engine::Node* lit = MakeNode(b->node(), std::string(UIRate::SELECTED_CHILD), Place::Fill());
-    AddDecor(*lit, UISprite("star_on"));
+    engine::Node* lit = MakeDecor(b->node(), std::string(UIRate::SELECTED_CHILD), Place::Fill(), UISprite("star_on"));
     lit->SetActive(false);
     view->stars.emplace_back(b);
   }

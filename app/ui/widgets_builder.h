@@ -48,6 +48,7 @@ using engine::AddImage;
 using engine::ApplyLayoutVariants;
 using engine::LayoutVariant;
 using engine::MakeButton;
+using engine::MakeDecor;
 using engine::MakeImage;
 using engine::MakeNode;
 using engine::MakeScrim;

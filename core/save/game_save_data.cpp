@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/table/card.h"
+#include "engine/log/bool_text.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/stored_file.h"
@@ -25,8 +26,6 @@ constexpr int kMaxYear = 9999;
 constexpr int kNoon = 12;
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-std::string_view Bool(bool b) { return b ? "True" : "False"; }
 
 std::string Json(const json& j) { return j.dump(); }
 
@@ -160,7 +159,7 @@ bool GameSaveData::Save() const {
   engine::Log::Info(fmt::format(
       "{0} Save \n saveStacks = {1}\n saveCardState = {2}\n saveRandomCards = {3}\n isWin = {4}\n score = {5}"
       "\n step = {6}\n time = {7}\n level = {8}\n date = {9}\n type = {10}",
-      LOG_TAG, stacksText, stateText, randomText, Bool(isWin), score, step, time.value_or(""), levelCode,
+      LOG_TAG, stacksText, stateText, randomText, engine::BoolText(isWin), score, step, time.value_or(""), levelCode,
       FormatDate(date), GameTypeName(type)));
   prefs.Save();
   return true;
@@ -234,8 +233,8 @@ std::optional<GameSaveData> GameSaveData::Load() {
       "{0} Load \nsaveStacks = {1}\n saveCardState = {2}\n saveRandomCards = {3}\n isWin = {4}\n score = {5}"
       "\n step = {6}\n time = {7}\n date = {8} 00:00:00\n level = {9}\n type = {10}",
       LOG_TAG, engine::LogExcerpt(stacksText), engine::LogExcerpt(stateText), engine::LogExcerpt(randomText),
-      Bool(d.isWin), d.score, d.step, engine::LogExcerpt(d.time.value_or("")), FormatDate(d.date), d.levelCode,
-      GameTypeName(d.type)));
+      engine::BoolText(d.isWin), d.score, d.step, engine::LogExcerpt(d.time.value_or("")), FormatDate(d.date),
+      d.levelCode, GameTypeName(d.type)));
   return d;
 }
 

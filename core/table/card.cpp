@@ -11,6 +11,7 @@
 #include "core/table/stack.h"
 #include "core/table/ui_card_anim_callback.h"
 #include "engine/anim/clip.h"
+#include "engine/log/bool_text.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -19,8 +20,6 @@ namespace core {
 namespace {
 
 constexpr std::string_view kSuitNames[] = {"Clubs", "Hearts", "Spades", "Diamonds"};
-
-std::string_view Bool(bool b) { return b ? "True" : "False"; }
 
 std::string_view StateName(Card::State s) {
   switch (s) {
@@ -230,7 +229,7 @@ void Card::Load(int code) {
 
 std::string Card::ToString() const {
   return fmt::format("[Card] id = {0} , color = {1}, rank = {2} state = {3} isUp = {4}", id_, color_, rank_,
-                     StateName(state_), Bool(isUp_));
+                     StateName(state_), engine::BoolText(isUp_));
 }
 
 // ---- positions -----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/table/card.h"
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
+#include "engine/log/bool_text.h"
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
 
@@ -37,7 +38,7 @@ void Stack::SetSpacingMax(bool isLandscape) {
       const float margin = isLandscape ? SPACING_MAX_MARGIN_LANDSCAPE : SPACING_MAX_MARGIN_PORTRAIT;
       spacingMax = node().localPosition().y + reference * REFERENCE_HALF - margin;
       engine::Log::Info(fmt::format("spacingMax : {0} , isLandscape : {1}", spacingMax,
-                                    isLandscape ? "True" : "False"));
+                                    engine::BoolText(isLandscape)));
       break;
     }
     case SpacingDirection::NONE:

@@ -111,6 +111,12 @@ Image* AddDecor(Node& node, std::string_view spritePath, Color tint) {
   return img;
 }
 
+Node* MakeDecor(Node& parent, std::string name, const Place& place, std::string_view spritePath, Color tint) {
+  Node* n = MakeNode(parent, std::move(name), place);
+  AddDecor(*n, spritePath, tint);
+  return n;
+}
+
 // ---- texts ------------------------------------------------------------------------------------
 
 Text* MakeText(Node& parent, std::string name, const Place& place, std::string_view text, const TextStyle& style) {

@@ -89,6 +89,8 @@ Node* MakeImage(Node& parent, std::string name, const Place& place, std::string_
                 Color tint = Color::White());
 // The same, not taking hits: a decoration on something that does.
 Image* AddDecor(Node& node, std::string_view spritePath, Color tint = Color::White());
+Node* MakeDecor(Node& parent, std::string name, const Place& place, std::string_view spritePath,
+                Color tint = Color::White());
 
 // ---- texts ----------------------------------------------------------------------------------------
 struct TextStyle {

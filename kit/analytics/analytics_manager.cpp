@@ -243,28 +243,27 @@ void AnalyticsManager::SetCustomDimension03(std::string_view value, bool save) {
 
 // ---- levels and purchases ------------------------------------------------------------------------
 
-void AnalyticsManager::StartLevel(std::string_view level01) {
-  PellLog::Debug(analyticsTag, "StartLevel level01: " + std::string(level01) + " ,level02: ");
-  ForEach(Mode::Undefine, [l = std::string(level01)](AnalyticsAbstract& b) { b.StartLevel(l, std::nullopt); });
-}
+void AnalyticsManager::StartLevel(std::string_view level01) { StartLevelOf(std::string(level01), std::nullopt); }
 
 void AnalyticsManager::StartLevel(std::string_view level01, std::string_view level02) {
-  PellLog::Debug(analyticsTag, "StartLevel level01: " + std::string(level01) + " ,level02: " + std::string(level02));
-  ForEach(Mode::Undefine, [l1 = std::string(level01), l2 = std::string(level02)](AnalyticsAbstract& b) {
-    b.StartLevel(l1, l2);
-  });
+  StartLevelOf(std::string(level01), std::string(level02));
 }
 
-void AnalyticsManager::FailLevel(std::string_view level01) {
-  PellLog::Debug(analyticsTag, "FailLevel level01: " + std::string(level01) + " ,level02: ");
-  ForEach(Mode::Undefine, [l = std::string(level01)](AnalyticsAbstract& b) { b.FailLevel(l, std::nullopt); });
-}
+void AnalyticsManager::FailLevel(std::string_view level01) { FailLevelOf(std::string(level01), std::nullopt); }
 
 void AnalyticsManager::FailLevel(std::string_view level01, std::string_view level02) {
-  PellLog::Debug(analyticsTag, "FailLevel level01: " + std::string(level01) + " ,level02: " + std::string(level02));
-  ForEach(Mode::Undefine, [l1 = std::string(level01), l2 = std::string(level02)](AnalyticsAbstract& b) {
-    b.FailLevel(l1, l2);
-  });
+  FailLevelOf(std::string(level01), std::string(level02));
+}
+
+// The one- and two-level forms end here, the missing level absent.
+void AnalyticsManager::StartLevelOf(const Level& level01, const Level& level02) {
+  PellLog::Debug(analyticsTag, "StartLevel level01: " + LevelText(level01) + " ,level02: " + LevelText(level02));
+  ForEach(Mode::Undefine, [level01, level02](AnalyticsAbstract& b) { b.StartLevel(level01, level02); });
+}
+
+void AnalyticsManager::FailLevelOf(const Level& level01, const Level& level02) {
+  PellLog::Debug(analyticsTag, "FailLevel level01: " + LevelText(level01) + " ,level02: " + LevelText(level02));
+  ForEach(Mode::Undefine, [level01, level02](AnalyticsAbstract& b) { b.FailLevel(level01, level02); });
 }
 
 void AnalyticsManager::FinishLevel(std::string_view level01) { FinishLevel(level01, 0); }

@@ -111,6 +111,8 @@ class AnalyticsManager : public engine::Singleton<AnalyticsManager> {
   void AddDimension(int which, std::string_view value);
   void ReplayDimensions();
   void CheckGameTime(bool& pending, int threshold, std::string_view event, int t);
+  void StartLevelOf(const Level& level01, const Level& level02);
+  void FailLevelOf(const Level& level01, const Level& level02);
   void FinishLevelOf(const Level& level01, const Level& level02, int score);
 
   std::vector<BackEnd> analyticsList_;

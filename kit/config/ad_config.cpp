@@ -36,6 +36,17 @@ void ForEachPiece(std::string_view text, char separator, F&& f) {
   }
 }
 
+// A remote value read by `read`; a provider that throws costs only this read, logged as `what`.
+template <class T, class Read>
+T ReadOr(T fallback, std::string_view what, Read&& read) {
+  try {
+    return read();
+  } catch (const std::exception& e) {
+    PellLog::Warning(fmt::format("get {} failed:{}", what, e.what()));
+    return fallback;
+  }
+}
+
 }  // namespace
 
 // ---- start ---------------------------------------------------------------------------------------
@@ -215,32 +226,17 @@ bool AdConfig::IsSecretGroup(std::string_view group) {
 
 std::string AdConfig::StringValue(std::string_view key, std::string_view defaultValue) {
   if (!RemoteConfigReady()) return std::string(defaultValue);
-  try {
-    return provider_->StringValue(key);
-  } catch (const std::exception& e) {
-    PellLog::Warning(std::string("get StringValue failed:") + e.what());
-    return std::string(defaultValue);
-  }
+  return ReadOr(std::string(defaultValue), "StringValue", [&] { return provider_->StringValue(key); });
 }
 
 bool AdConfig::BoolValue(std::string_view key, bool defaultValue) {
   if (!RemoteConfigReady()) return defaultValue;
-  try {
-    return provider_->BoolValue(key);
-  } catch (const std::exception& e) {
-    PellLog::Warning(std::string("get BoolValue failed:") + e.what());
-    return defaultValue;
-  }
+  return ReadOr(defaultValue, "BoolValue", [&] { return provider_->BoolValue(key); });
 }
 
 double AdConfig::DoubleValue(std::string_view key, double defaultValue) {
   if (!RemoteConfigReady()) return defaultValue;
-  try {
-    return provider_->DoubleValue(key);
-  } catch (const std::exception& e) {
-    PellLog::Warning(std::string("get DoubleValue failed:") + e.what());
-    return defaultValue;
-  }
+  return ReadOr(defaultValue, "DoubleValue", [&] { return provider_->DoubleValue(key); });
 }
 
 int AdConfig::IntVal(std::string_view key, int defaultValue) {

@@ -1,6 +1,7 @@
 #include "kit/consent/consent_manager.h"
 
 #include "kit/config/ad_config.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
 
@@ -65,7 +66,7 @@ void ConsentManager::OnConsentInfoUpdated(const std::optional<services::ConsentE
       const std::string purposes = ReadPlatformString(PURPOSE_CONSENTS_KEY);
       const bool stale = purposes.empty() || !purposes.starts_with(STORAGE_CONSENT_GIVEN);
       const bool canReset = AdConfig::Instance().BoolValue(REMOTE_CMP_RESET, false);
-      PellLog::Debug("ConsentManager purposeConsents:" + purposes + " canReset:" + (canReset ? "True" : "False"));
+      PellLog::Debug("ConsentManager purposeConsents:" + purposes + " canReset:" + BoolText(canReset));
       if (canReset && stale) {
         Reset();
         PellLog::Debug("ConsentManager consent reset");
@@ -76,7 +77,7 @@ void ConsentManager::OnConsentInfoUpdated(const std::optional<services::ConsentE
     }
     case STATUS_REQUIRED: {
       const bool available = Library().IsConsentFormAvailable();
-      PellLog::Debug(std::string("ConsentManager IsConsentFormAvailable:") + (available ? "True" : "False"));
+      PellLog::Debug(std::string("ConsentManager IsConsentFormAvailable:") + BoolText(available));
       if (available) {
         Library().LoadConsentForm([](std::shared_ptr<services::ConsentForm> form, std::optional<services::ConsentError> e) {
           ConsentManager::Instance().OnConsentFormLoaded(std::move(form), e);

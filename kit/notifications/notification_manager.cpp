@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "kit/analytics/analytics_manager.h"
 #include "kit/config/ad_config.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/timer_utils.h"
 #include "kit/util/utils.h"
@@ -62,7 +63,7 @@ void NotificationManager::OnManagerReady() {
 }
 
 void NotificationManager::SetNotificationsEnabled(bool on) {
-  PellLog::Debug(std::string("NotificationManager SetNotificationsEnabled : ") + (on ? "True" : "False"));
+  PellLog::Debug(std::string("NotificationManager SetNotificationsEnabled : ") + BoolText(on));
   // Before Init there is no service; the setting is read when it becomes ready.
   services::LocalNotifications* service = ntfManager_.Get();
   if (!service) return;

@@ -67,8 +67,7 @@ Picture MakePicture(engine::Node& parent, const Place& place) {
   p.image = node->AddComponent<engine::RawImage>();
   p.button = node->AddComponent<engine::Button>();
   p.button->targetGraphic = p.image;
-  engine::Node* label = engine::MakeNode(*node, "AdLabel", Place::At(Anchor::TopLeft, AD_LABEL_SIZE));
-  engine::AddDecor(*label, AD_LABEL_SPRITE);
+  engine::MakeDecor(*node, "AdLabel", Place::At(Anchor::TopLeft, AD_LABEL_SIZE), AD_LABEL_SPRITE);
   return p;
 }
 
@@ -132,8 +131,7 @@ void BuildAdQuit(engine::Node& root) {
 void BuildAdBreak(engine::Node& root) {
   Place::Fill().ApplyTo(root);
   engine::MakeScrim(root, engine::ScrimStyle{"", BREAK_SCRIM});
-  engine::Node* glass = engine::MakeNode(root, "Hourglass", Place::Center(AD_BREAK_SIZE));
-  engine::AddDecor(*glass, AD_BREAK_SPRITE);
+  engine::MakeDecor(root, "Hourglass", Place::Center(AD_BREAK_SIZE), AD_BREAK_SPRITE);
   root.AddComponent<PellAdBreak>();
 }
 
@@ -147,8 +145,7 @@ void BuildGiftIcon(engine::Node& root) {
   engine::Node* picture = engine::MakeNode(*go, "Icon", Place::Center(GIFT_PICTURE));
   auto* raw = picture->AddComponent<engine::RawImage>();
   raw->raycastTarget = false;
-  engine::Node* badge = engine::MakeNode(*go, "Badge", Place::At(Anchor::TopRight, GIFT_BADGE));
-  engine::AddDecor(*badge, GIFT_BADGE_SPRITE);
+  engine::MakeDecor(*go, "Badge", Place::At(Anchor::TopRight, GIFT_BADGE), GIFT_BADGE_SPRITE);
   auto* icon = root.AddComponent<UIGiftIcon>();
   icon->uiGiftGo = go;
   icon->uiGift = raw;

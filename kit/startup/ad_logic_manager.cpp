@@ -18,6 +18,7 @@
 #include "kit/selfad/pell_ad_break.h"
 #include "kit/selfad/self_ad_quit_dialog.h"
 #include "kit/selfad/self_ad_wrapper.h"
+#include "kit/util/bool_text.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_sdk_settings.h"
@@ -26,11 +27,6 @@
 #include "services/device/device_bridge.h"
 
 namespace kit {
-namespace {
-
-std::string_view Flag(bool on) { return on ? "True" : "False"; }
-
-}  // namespace
 
 const PellSdkSettings* AdLogicManager::sdkSettings = nullptr;
 
@@ -93,7 +89,7 @@ void AdLogicManager::OnDependencyCheckResult(services::DependencyStatus status) 
   if (!cloudReady_) {
     PellLog::Error("Could not resolve all cloud dependencies: " + std::string(services::DependencyStatusName(status)));
   }
-  PellLog::IntegrationLog("Init...CloudReady:" + std::string(Flag(cloudReady_)));
+  PellLog::IntegrationLog(std::string("Init...CloudReady:") + BoolText(cloudReady_));
 }
 
 void AdLogicManager::InitAnalytics() {
@@ -131,7 +127,7 @@ void AdLogicManager::OnAdConfigReady() {
 
 void AdLogicManager::OnConsentStart() {
   const bool canReqAds = ConsentManager::Instance().CanRequestAds();
-  PellLog::IntegrationLog("Init...CheckConsentInformation Start canReqAds:" + std::string(Flag(canReqAds)));
+  PellLog::IntegrationLog(std::string("Init...CheckConsentInformation Start canReqAds:") + BoolText(canReqAds));
   if (canReqAds) CreateAds();
 }
 

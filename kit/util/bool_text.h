@@ -1,8 +1,9 @@
 #pragma once
-// How the kit's log lines print a flag.
+// How the kit's log lines print a flag: the engine's word for it.
+#include "engine/log/bool_text.h"
 
 namespace kit {
 
-constexpr const char* BoolText(bool b) { return b ? "True" : "False"; }
+using engine::BoolText;
 
 }  // namespace kit

@@ -6,41 +6,21 @@
 
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
+#include "services/common/json_file.h"
 
 namespace services {
 namespace {
 
-constexpr const char* LOG_PREFIX = "mediation script: ";
+constexpr const char* WHO = "mediation script";
 
-void Warn(const std::string& what) { engine::Log::Warning(LOG_PREFIX + what); }
+void Warn(const std::string& what) { engine::Log::Warning(std::string(WHO) + ": " + what); }
 
 // One field of an object with its default; a field of the wrong type is logged and skipped.
-double Number(const nlohmann::json& obj, const char* key, double fallback) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return fallback;
-  if (it->is_number()) return it->get<double>();
-  Warn(std::string("\"") + key + "\" is not a number");
-  return fallback;
-}
-
-int Int(const nlohmann::json& obj, const char* key, int fallback) {
-  return static_cast<int>(Number(obj, key, fallback));
-}
-
-bool Bool(const nlohmann::json& obj, const char* key, bool fallback) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return fallback;
-  if (it->is_boolean()) return it->get<bool>();
-  Warn(std::string("\"") + key + "\" is not true or false");
-  return fallback;
-}
-
+double Number(const nlohmann::json& obj, const char* key, double fallback) { return Field(obj, key, fallback, WHO); }
+int Int(const nlohmann::json& obj, const char* key, int fallback) { return Field(obj, key, fallback, WHO); }
+bool Bool(const nlohmann::json& obj, const char* key, bool fallback) { return Field(obj, key, fallback, WHO); }
 std::string Text(const nlohmann::json& obj, const char* key, const std::string& fallback) {
-  auto it = obj.find(key);
-  if (it == obj.end()) return fallback;
-  if (it->is_string()) return it->get<std::string>();
-  Warn(std::string("\"") + key + "\" is not a text");
-  return fallback;
+  return Field(obj, key, fallback, WHO);
 }
 
 const nlohmann::json& Object(const nlohmann::json& obj, const char* key) {

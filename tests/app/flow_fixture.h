@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include "app/flow_harness.h"
+#include "app/screens/ui_game_complete.h"
+#include "app/screens/ui_home.h"
 
 namespace flowtest {
 
@@ -38,6 +40,34 @@ class GameSceneTest : public ::testing::Test {
     return p;
   }
   bool Logged(std::string_view fragment) const { return log_->Contains(fragment); }
+
+  void Post(std::string_view name) { harness->bus().PostMessage(name); }
+  // Past the loading overlay, with the home screen put away.
+  void PastLoading() {
+    harness->Run(HOME_SHOWN_AFTER);
+    harness->ui().Close<app::UIHome>();
+  }
+  // ... and a dealt game on the table.
+  void PlayNewGame() {
+    PastLoading();
+    harness->NewGame();
+    ASSERT_EQ(harness->logic().GetGameState(), core::GameState::Playing);
+  }
+  // Wins the deal under way; the game-complete dialog it shows, or null (a failure) if none is shown.
+  app::UIGameComplete* WinToCompleteDialog() {
+    harness->ArrangeNearWin();
+    harness->PlayWinningMove();
+    if (!harness->WaitIdle()) {
+      ADD_FAILURE() << "the winning move did not come to rest";
+      return nullptr;
+    }
+    auto* complete = harness->ui().GetUIView<app::UIGameComplete>();
+    if (!complete || !complete->isShown) {
+      ADD_FAILURE() << "no game-complete dialog after the win";
+      return nullptr;
+    }
+    return complete;
+  }
 
   std::unique_ptr<GameHarness> harness;
 

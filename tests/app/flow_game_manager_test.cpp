@@ -30,18 +30,6 @@ class FlowTest : public GameSceneTest {
  protected:
   app::PlayerManager& player() { return app::PlayerManager::Instance(); }
   const app::SuitStatistics& Stats(int suits) { return player().GetDataStatistics().GetSuitStatistics().at(suits); }
-  void Post(std::string_view name) { harness->bus().PostMessage(name); }
-  // Past the loading overlay, with the home screen put away.
-  void PastLoading() {
-    harness->Run(HOME_SHOWN_AFTER);
-    harness->ui().Close<app::UIHome>();
-  }
-  // ... and a dealt game on the table.
-  void PlayNewGame() {
-    PastLoading();
-    harness->NewGame();
-    ASSERT_EQ(harness->logic().GetGameState(), GameState::Playing);
-  }
 };
 
 TEST_F(FlowTest, StartUpShowsTheBarsAtOnceTheHomeAfterLoadingAndStartsTheKitAfterTwoSeconds) {

@@ -14,12 +14,6 @@ using core::GameState;
 
 class FlowPlayTest : public GameSceneTest {
  protected:
-  void PlayNewGame() {
-    harness->Run(HOME_SHOWN_AFTER);
-    harness->ui().Close<app::UIHome>();
-    harness->NewGame();
-    ASSERT_EQ(harness->logic().GetGameState(), GameState::Playing);
-  }
   static void Put(core::Card* card, int stack) {
     core::ShareData::MoveToStack(card, &GameHarness::StackAt(stack), core::ShareData::OPTION_NO_RECORD, false);
   }

@@ -33,16 +33,6 @@ Table Now() {
 
 class FlowSaveTest : public GameSceneTest {
  protected:
-  void Post(std::string_view name) { harness->bus().PostMessage(name); }
-  void PastLoading() {
-    harness->Run(HOME_SHOWN_AFTER);
-    harness->ui().Close<app::UIHome>();
-  }
-  void PlayNewGame() {
-    PastLoading();
-    harness->NewGame();
-    ASSERT_EQ(harness->logic().GetGameState(), GameState::Playing);
-  }
   // Quits (pause, save, a new run from disk) `frames` frames after `start`, and gives the table
   // the new run restored.
   Table QuitAfter(const std::function<void()>& start, int frames) {

@@ -118,11 +118,8 @@ TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStarts
   harness->BackKey();
   harness->Run(CLOSE_TIME);
   ASSERT_TRUE(Logged("FireEvent:own,event:interstitial_closed"));
-  harness->ArrangeNearWin();
-  harness->PlayWinningMove();
-  ASSERT_TRUE(harness->WaitIdle());
-  auto* complete = harness->ui().GetUIView<app::UIGameComplete>();
-  ASSERT_TRUE(complete && complete->isShown);
+  app::UIGameComplete* complete = WinToCompleteDialog();
+  ASSERT_NE(complete, nullptr);
   int newGames = 0;
   harness->bus().AddListener(core::MsgType::UI_Menu_NewGame, [&](const auto&) { ++newGames; });
 

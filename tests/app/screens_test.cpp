@@ -284,11 +284,8 @@ TEST_F(ScreensTest, DailyMedalRuleAwardsNothingForADaySolvedBefore) {
 
 TEST_F(ScreensTest, CompleteDialogOfANormalGameLeadsToTheNextDeal) {
   StartGame();
-  harness->ArrangeNearWin();
-  harness->PlayWinningMove();
-  ASSERT_TRUE(harness->WaitIdle());
-  auto* complete = harness->ui().GetUIView<app::UIGameComplete>();
-  ASSERT_TRUE(complete && complete->isShown);
+  app::UIGameComplete* complete = WinToCompleteDialog();
+  ASSERT_NE(complete, nullptr);
   EXPECT_TRUE(complete->nomalBtns->activeSelf());
   EXPECT_FALSE(complete->removeAdsButton->node().activeSelf());
   EXPECT_FALSE(complete->dailyBtns->activeSelf());
@@ -307,11 +304,8 @@ TEST_F(ScreensTest, CompleteDialogOfADailyGameStoresTheDayAndBackKeyStartsNothin
   const engine::LocalDateTime day{2024, 5, 3};
   harness->bus().PostMessageData(MsgType::UI_Menu_DailyGame, day);
   ASSERT_TRUE(harness->WaitIdle());
-  harness->ArrangeNearWin();
-  harness->PlayWinningMove();
-  ASSERT_TRUE(harness->WaitIdle());
-  auto* complete = harness->ui().GetUIView<app::UIGameComplete>();
-  ASSERT_TRUE(complete && complete->isShown);
+  app::UIGameComplete* complete = WinToCompleteDialog();
+  ASSERT_NE(complete, nullptr);
   EXPECT_TRUE(complete->dailyBtns->activeSelf());
   EXPECT_FALSE(complete->nomalBtns->activeSelf());
   EXPECT_TRUE(complete->dailyData.showCrownAnim);

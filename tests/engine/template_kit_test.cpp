@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
@@ -84,6 +85,15 @@ TEST_F(TemplateKitTest, ButtonsAndTogglesTakeClicksThroughTheirPictures) {
   EXPECT_FALSE(a->isOn());
   EXPECT_TRUE(b->node().FindChild("Checkmark")->activeSelf());
   EXPECT_FALSE(a->node().FindChild("Checkmark")->activeSelf());
+}
+
+TEST_F(TemplateKitTest, DecorPicturesAreImagesThatTakeNoHits) {
+  engine::Node* plain = engine::MakeImage(*box, "Plain", Place::Center({100, 100}), "");
+  engine::Node* decor = engine::MakeDecor(*box, "Decor", Place::Center({100, 100}), "", engine::Color::Clear());
+  ASSERT_NE(decor->GetComponent<engine::Image>(), nullptr);
+  EXPECT_TRUE(plain->GetComponent<engine::Image>()->raycastTarget);
+  EXPECT_FALSE(decor->GetComponent<engine::Image>()->raycastTarget);
+  EXPECT_EQ(decor->GetComponent<engine::Image>()->color, engine::Color::Clear());
 }
 
 TEST_F(TemplateKitTest, KeyedLabelsGoThroughTheLayersLabelMaker) {
