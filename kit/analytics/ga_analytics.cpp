@@ -6,13 +6,13 @@
 
 #include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
-#include "services/analytics/game_analytics_service.h"
+#include "services/analytics/play_events_service.h"
 
 namespace kit {
 namespace {
 
-using Status = services::GameAnalyticsService::ProgressionStatus;
-services::GameAnalyticsService& Service() { return services::GameAnalyticsService::Instance(); }
+using Status = services::PlayEventsService::ProgressionStatus;
+services::PlayEventsService& Service() { return services::PlayEventsService::Instance(); }
 constexpr int DIMENSION_01 = 1;
 constexpr int DIMENSION_02 = 2;
 constexpr int DIMENSION_03 = 3;

@@ -1,5 +1,5 @@
 #pragma once
-// The back end of the game-analytics service (mode GA): design, progression and business
+// The back end of the play-events service (mode GA): design, progression and business
 // events, and three custom dimensions. It sends whether or not `enabled` is set.
 #include <string_view>
 

@@ -11,7 +11,7 @@ namespace services {
 
 struct AnalyticsRecord {
   using Value = std::variant<std::string, double, int64_t>;
-  std::string service;  // "game_analytics" or "cloud_analytics": the file name's stem
+  std::string service;  // "play_events" or "cloud_analytics": the file name's stem
   std::string kind;     // "design", "progression", "business", "dimension", "event", "purchase", "start"
   std::string name;
   std::vector<std::pair<std::string, Value>> params;  // in order

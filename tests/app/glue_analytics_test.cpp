@@ -43,7 +43,7 @@ class GlueAnalyticsTest : public kittest::AnalyticsTest {
     MyGameAnalytics::LogLevelStart(0, 7, 1);
     MyGameAnalytics::LogLevelComplete(0, 7, 1, 120, 500, 300);
   }
-  // The once-only retention events the game-analytics back end received, in order.
+  // The once-only retention events the play-events back end received, in order.
   std::vector<std::string> Retention() const {
     std::vector<std::string> out;
     for (const std::string& n : Sent(kittest::GA)) {

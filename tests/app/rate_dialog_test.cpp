@@ -80,7 +80,7 @@ TEST_F(RateDialogTest, TheThirdStarLightsThreeRatesThreeAndClosesOnceAfterTheClo
   EXPECT_TRUE(Logged("RateController Rate star = 3 , appId : "));
   EXPECT_FALSE(Logged("RateController Rate star = 5"));
   EXPECT_EQ(RateEvents(), (std::vector<std::string>{
-                              R"({"service":"game_analytics","kind":"design","name":"RateUs:3","params":{}})",
+                              R"({"service":"play_events","kind":"design","name":"RateUs:3","params":{}})",
                               R"({"service":"cloud_analytics","kind":"event","name":"RateUs","params":{"RateUs":"3"}})"}));
   harness->Run(1.0);
   EXPECT_EQ(closed, 1);

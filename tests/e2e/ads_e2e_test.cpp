@@ -128,7 +128,7 @@ TEST_F(AdsE2eTest, TheBannerShowsANewDealsInterstitialClosesAndTheBackKeyOpensTh
   };
   inOrder(run.output, {"Init...AdSdk, AdItems Ready. mediation count:1", "Runner: screenshot " + ad.string(),
                        "Runner: screenshot " + quit.string()});
-  inOrder(ReadText(data / "analytics" / "game_analytics.jsonl"),
+  inOrder(ReadText(data / "analytics" / "play_events.jsonl"),
           {"ADBanner:Loaded:maxm", "ADBanner:Open:maxm", "ADInterstitial:Loaded:maxm", "Level_Start",
            "ADInterstitial:Open:maxm", "ADInterstitial:Request:maxm"});
   // the banner at the bottom of the home screen, then over nothing but the full-screen ad, then

@@ -72,7 +72,7 @@ TEST_F(E2eTest, AWonGameReachesBothAnalyticsFilesAndTheGamesServiceProfile) {
   const RunResult run = Spider(data, script, HOME_AT + 6.0);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  for (const char* file : {"game_analytics.jsonl", "cloud_analytics.jsonl"}) {
+  for (const char* file : {"play_events.jsonl", "cloud_analytics.jsonl"}) {
     EXPECT_NE(ReadText(data / "analytics" / file).find("Level_Complete"), std::string::npos) << file;
   }
   const auto profile = nlohmann::json::parse(ReadText(data / services::GamesService::PROFILE_FILE_NAME));

@@ -11,12 +11,12 @@
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/analytics_recorder.h"
 #include "services/analytics/cloud_analytics_service.h"
-#include "services/analytics/game_analytics_service.h"
+#include "services/analytics/play_events_service.h"
 #include "util_fixture.h"
 
 namespace kittest {
 
-inline constexpr const char* GA = services::GameAnalyticsService::SERVICE;
+inline constexpr const char* GA = services::PlayEventsService::SERVICE;
 inline constexpr const char* CLOUD = services::CloudAnalyticsService::SERVICE;
 
 class AnalyticsTest : public KitTest {

@@ -4,7 +4,7 @@
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/analytics_recorder.h"
 #include "services/analytics/cloud_analytics_service.h"
-#include "services/analytics/game_analytics_service.h"
+#include "services/analytics/play_events_service.h"
 #include "services/analytics/json_lines_writer.h"
 #include "standin_fixture.h"
 
@@ -25,7 +25,7 @@ class AnalyticsFilesTest : public standin::StandInTest {
 };
 
 TEST_F(AnalyticsFilesTest, EachServiceWritesOneJsonLinePerEventInOrder) {
-  auto& ga = services::GameAnalyticsService::Instance();
+  auto& ga = services::PlayEventsService::Instance();
   auto& cloud = services::CloudAnalyticsService::Instance();
   ga.Initialize();
   cloud.Initialize();
@@ -35,7 +35,7 @@ TEST_F(AnalyticsFilesTest, EachServiceWritesOneJsonLinePerEventInOrder) {
   cloud.LogEvent("bad\xff name");
   services::FlushAnalyticsFiles();
 
-  const auto gaLines = Lines(services::GameAnalyticsService::SERVICE);
+  const auto gaLines = Lines(services::PlayEventsService::SERVICE);
   ASSERT_EQ(gaLines.size(), 3u);  // the start, then the two events
   EXPECT_EQ(gaLines[1]["name"], "ADBanner:Request:maxm");
   EXPECT_EQ(gaLines[2]["params"]["value"], 7.0);
@@ -65,11 +65,11 @@ TEST_F(AnalyticsFilesTest, AMemoryOnlyRunKeepsNoFilesAndTheRecorderSeesEverythin
   engine::Prefs::ResetInstance();  // no data folder
   auto recorder = std::make_shared<services::AnalyticsRecorder>();
   services::AnalyticsOutputs::Instance().Add(recorder);
-  services::GameAnalyticsService::Instance().Initialize();
-  services::GameAnalyticsService::Instance().SetCustomDimension(2, "v");
+  services::PlayEventsService::Instance().Initialize();
+  services::PlayEventsService::Instance().SetCustomDimension(2, "v");
   services::FlushAnalyticsFiles();
   EXPECT_FALSE(fs::exists(dir_ / services::JsonLinesWriter::FOLDER));
-  EXPECT_EQ(recorder->Names(services::GameAnalyticsService::SERVICE),
+  EXPECT_EQ(recorder->Names(services::PlayEventsService::SERVICE),
             (std::vector<std::string>{"start:", "dimension:custom_dimension_02"}));
 }
 

@@ -1,4 +1,4 @@
-#include "services/analytics/game_analytics_service.h"
+#include "services/analytics/play_events_service.h"
 
 #include "services/analytics/analytics_outputs.h"
 #include "services/analytics/cloud_analytics_service.h"
@@ -6,38 +6,38 @@
 namespace services {
 namespace {
 
-const char* StatusName(GameAnalyticsService::ProgressionStatus s) {
+const char* StatusName(PlayEventsService::ProgressionStatus s) {
   switch (s) {
-    case GameAnalyticsService::ProgressionStatus::Start: return "start";
-    case GameAnalyticsService::ProgressionStatus::Complete: return "complete";
-    case GameAnalyticsService::ProgressionStatus::Fail: return "fail";
+    case PlayEventsService::ProgressionStatus::Start: return "start";
+    case PlayEventsService::ProgressionStatus::Complete: return "complete";
+    case PlayEventsService::ProgressionStatus::Fail: return "fail";
   }
   return "?";
 }
 
 void Send(std::string kind, std::string_view name, AnalyticsRecord::Value* value = nullptr,
           std::vector<std::pair<std::string, AnalyticsRecord::Value>> params = {}) {
-  AnalyticsRecord r{GameAnalyticsService::SERVICE, std::move(kind), std::string(name), std::move(params)};
+  AnalyticsRecord r{PlayEventsService::SERVICE, std::move(kind), std::string(name), std::move(params)};
   if (value) r.params.emplace_back("value", std::move(*value));
   AnalyticsOutputs::Instance().Write(r);
 }
 
 }  // namespace
 
-void GameAnalyticsService::Initialize() {
+void PlayEventsService::Initialize() {
   initialized_ = true;
   EnsureAnalyticsFiles();
   Send("start", "");
 }
 
-void GameAnalyticsService::NewDesignEvent(std::string_view name) { Send("design", name); }
+void PlayEventsService::NewDesignEvent(std::string_view name) { Send("design", name); }
 
-void GameAnalyticsService::NewDesignEvent(std::string_view name, double value) {
+void PlayEventsService::NewDesignEvent(std::string_view name, double value) {
   AnalyticsRecord::Value v = value;
   Send("design", name, &v);
 }
 
-void GameAnalyticsService::NewProgressionEvent(ProgressionStatus status, const std::optional<std::string>& level01,
+void PlayEventsService::NewProgressionEvent(ProgressionStatus status, const std::optional<std::string>& level01,
                                                const std::optional<std::string>& level02, std::optional<int> score) {
   std::vector<std::pair<std::string, AnalyticsRecord::Value>> params;
   if (level01) params.emplace_back("level01", *level01);
@@ -46,7 +46,7 @@ void GameAnalyticsService::NewProgressionEvent(ProgressionStatus status, const s
   Send("progression", StatusName(status), nullptr, std::move(params));
 }
 
-void GameAnalyticsService::NewBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
+void PlayEventsService::NewBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
                                             std::string_view itemId, std::string_view cartType,
                                             std::string_view receipt, const std::optional<std::string>& signature) {
   std::vector<std::pair<std::string, AnalyticsRecord::Value>> params{
@@ -56,7 +56,7 @@ void GameAnalyticsService::NewBusinessEvent(std::string_view currency, int amoun
   Send("business", itemId, nullptr, std::move(params));
 }
 
-void GameAnalyticsService::SetCustomDimension(int which, std::string_view value) {
+void PlayEventsService::SetCustomDimension(int which, std::string_view value) {
   Send("dimension", "custom_dimension_0" + std::to_string(which), nullptr, {{"value", std::string(value)}});
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The game-analytics service: design events (with or without a number), progression events
+// The play-events service: design events (with or without a number), progression events
 // (start, complete, fail; up to two level names; an optional score), business events and three
-// custom dimensions. Writes to "game_analytics.jsonl".
+// custom dimensions. Writes to "play_events.jsonl".
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +10,9 @@
 
 namespace services {
 
-class GameAnalyticsService : public engine::Singleton<GameAnalyticsService> {
+class PlayEventsService : public engine::Singleton<PlayEventsService> {
  public:
-  static constexpr const char* SERVICE = "game_analytics";
+  static constexpr const char* SERVICE = "play_events";
   enum class ProgressionStatus { Start, Complete, Fail };
 
   // Also makes sure the file writer runs for the data folder.
