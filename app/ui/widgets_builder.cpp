@@ -1,5 +1,7 @@
 #include "app/ui/widgets_builder.h"
 
+#include <algorithm>
+
 #include "app/ui/localized_text.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -10,6 +12,15 @@ namespace {
 constexpr float CLOSE_BUTTON_SIZE = 84.f;
 constexpr float CLOSE_BUTTON_INSET = 14.f;
 constexpr float TITLE_SIDE_INSET = 110.f;
+// The strip at the bottom of a portrait screen where the ad banner shows, in canvas units of the
+// 1280-high reference; a dialog too tall to fit above it centred is moved up out of it.
+constexpr float BANNER_ROOM = 100.f;
+constexpr float PORTRAIT_HEIGHT = 1280.f;
+
+engine::Vec2 PortraitLift(engine::Vec2 size) {
+  const float over = size.y / 2.f - (PORTRAIT_HEIGHT / 2.f - BANNER_ROOM);
+  return {0.f, std::clamp(over, 0.f, BANNER_ROOM / 2.f)};
+}
 
 }  // namespace
 
@@ -120,8 +131,9 @@ DialogParts MakeDialog(engine::Node& root, const DialogStyle& style) {
   DialogParts parts;
   root.StretchToParent();
   parts.mask = MakeScrim(root, ScrimStyle());
-  parts.panel = MakeImage(root, "Panel", Place::Center(style.portraitSize), UISprite("panel_dialog"));
-  SetPlaces(*parts.panel, Place::Center(style.portraitSize), Place::Center(style.landscapeSize));
+  const Place portrait = Place::Center(style.portraitSize, PortraitLift(style.portraitSize));
+  parts.panel = MakeImage(root, "Panel", portrait, UISprite("panel_dialog"));
+  SetPlaces(*parts.panel, portrait, Place::Center(style.landscapeSize));
   parts.topBar = MakeImage(*parts.panel, "TopBar", Place::TopStrip(style.topBarHeight), UISprite("panel_titlebar"));
   parts.title = MakeLabel(*parts.topBar, "Title", Place::Fill(TITLE_SIDE_INSET, TITLE_SIDE_INSET, 0.f, 0.f),
                           style.titleKey, TextStyle::Title());
