@@ -270,28 +270,42 @@ void Ribbon(Output& out) {
   Emit(out, "ribbon_banner", c, "title ribbon with folded ends (put the title text on it)", &b);
 }
 
+// Where one card of a fan lies: turned by `angle` about the point (x, y) under its bottom edge's
+// middle, scaled, and lifted `lift` above that point.
+struct FanPlace {
+  double x, y, angle, scale, lift;
+};
+struct FanShadow {
+  double dy;
+  int blur;
+  double alpha;
+};
+// One card of a fan with its shadow beneath it.
+void FannedCard(const Canvas& c, const FanPlace& p, const FanShadow& shadow, std::pair<int, int> card) {
+  auto place = [&](cairo_t* k) {
+    cairo_translate(k, p.x, p.y);
+    cairo_rotate(k, p.angle);
+    cairo_translate(k, -CARD_WIDTH * p.scale / 2, -CARD_HEIGHT * p.scale - p.lift);
+    cairo_scale(k, p.scale, p.scale);
+  };
+  DropShadow(c, 0, shadow.dy, shadow.blur, WithAlpha(Hex(0x000000), shadow.alpha), [&](cairo_t* k) {
+    Saved s(k);
+    place(k);
+    CardOutline(k);
+  });
+  cairo_t* cr = c.cr();
+  Saved s(cr);
+  place(cr);
+  DrawFace(cr, 1, card.first, card.second);
+}
+
 void Logo(Output& out) {
   constexpr int kW = 480, kH = 320;
   Canvas c(kW, kH);
-  cairo_t* cr = c.cr();
   const std::pair<int, int> fan[] = {{kSpades, 1}, {kHearts, 13}, {kClubs, 12}, {kDiamonds, 11}, {kSpades, 10}};
   constexpr double kScale = 0.82;
   for (int i = 0; i < 5; ++i) {
-    const double angle = (i - 2) * 0.22;
-    auto place = [&](cairo_t* k) {
-      cairo_translate(k, kW / 2.0, kH - 30);
-      cairo_rotate(k, angle);
-      cairo_translate(k, -CARD_WIDTH * kScale / 2, -CARD_HEIGHT * kScale - 10);
-      cairo_scale(k, kScale, kScale);
-    };
-    DropShadow(c, 0, 4, 5, WithAlpha(Hex(0x000000), 0.35), [&](cairo_t* k) {
-      Saved s(k);
-      place(k);
-      CardOutline(k);
-    });
-    Saved s(cr);
-    place(cr);
-    DrawFace(cr, 1, fan[i].first, fan[i].second);
+    FannedCard(c, {kW / 2.0, kH - 30.0, (i - 2) * 0.22, kScale, 10}, {4, 5, 0.35}, fan[i]);
   }
   Emit(out, "logo", c, "fan of five cards for the loading and home screens");
 }
@@ -307,21 +321,7 @@ void AppIcon(Output& out) {
   cairo_new_path(cr);
   const std::pair<int, int> fan[] = {{kSpades, 13}, {kSpades, 1}};
   for (int i = 0; i < 2; ++i) {
-    const double angle = (i == 0 ? -1 : 1) * 0.2;
-    auto place = [&](cairo_t* k) {
-      cairo_translate(k, kSize / 2.0, kSize - 14);
-      cairo_rotate(k, angle);
-      cairo_translate(k, -CARD_WIDTH * kScale / 2, -CARD_HEIGHT * kScale);
-      cairo_scale(k, kScale, kScale);
-    };
-    DropShadow(c, 0, 3, 4, WithAlpha(Hex(0x000000), 0.4), [&](cairo_t* k) {
-      Saved s(k);
-      place(k);
-      CardOutline(k);
-    });
-    Saved s(cr);
-    place(cr);
-    DrawFace(cr, 1, fan[i].first, fan[i].second);
+    FannedCard(c, {kSize / 2.0, kSize - 14.0, (i == 0 ? -1 : 1) * 0.2, kScale, 0}, {3, 4, 0.4}, fan[i]);
   }
   Emit(out, "app_icon", c, "the window's icon");
 }
