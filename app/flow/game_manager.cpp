@@ -43,7 +43,6 @@
 #include "engine/res/resources.h"
 #include "engine/scene/node.h"
 #include "kit/startup/ad_logic_manager.h"
-#include "services/mediation/mediation_network.h"
 
 namespace app {
 namespace {
@@ -376,8 +375,6 @@ void GameManager::Update() {
 }
 
 void GameManager::OnBackKey() {
-  // A network's full-screen ad is a screen of its own on a phone: the key is its, not the game's.
-  if (services::MediationNetwork::Instance().IsFullscreenUp()) return;
   if (kit::AdLogicManager::Instance().CloseSelfAdDialog()) return;
   if (CloseTopUI()) return;
   SaveGame();

@@ -101,6 +101,11 @@ int EventSystem::AddBackKeyListener(std::function<void()> listener) {
   return nextListenerId_++;
 }
 
+void EventSystem::TakeBackKey() {
+  backTaken_ = true;
+  backDown_ = false;
+}
+
 void EventSystem::RemoveBackKeyListener(int id) {
   for (auto& [lid, fn] : backListeners_) {
     if (lid == id) fn = nullptr;  // cleared, not erased: it may be running right now
@@ -124,10 +129,11 @@ void EventSystem::Process() {
     switch (q.kind) {
       case Kind::Back: {
         backDown_ = true;
+        backTaken_ = false;
         // By index, so one removed by an earlier listener is not called; each runs from a copy,
         // since a listener added meanwhile may move the list. Added ones hear the next key.
         const size_t n = backListeners_.size();
-        for (size_t i = 0; i < n; ++i) {
+        for (size_t i = 0; i < n && !backTaken_; ++i) {
           const std::function<void()> fn = backListeners_[i].second;
           if (fn) fn();
         }

@@ -50,6 +50,9 @@ class EventSystem {
   bool BackKeyDown() const { return backDown_; }
   int AddBackKeyListener(std::function<void()> listener);
   void RemoveBackKeyListener(int id);
+  // Called by a listener that owns the key (a full-screen screen of its own): BackKeyDown() reads
+  // false for the rest of the frame and the listeners after it are not called.
+  void TakeBackKey();
 
   // ---- queries -------------------------------------------------------------------------
   // The topmost hittable object at a screen point (pixels, origin lower left).
@@ -80,6 +83,7 @@ class EventSystem {
   PointerEventData pointer_;
   int dragThreshold_ = -1;  // -1: from the screen's dpi
   bool multiTouch_ = false;
+  bool backTaken_ = false;
   bool backDown_ = false;
   std::vector<std::pair<int, std::function<void()>>> backListeners_;
   int nextListenerId_ = 1;

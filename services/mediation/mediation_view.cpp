@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -98,6 +99,15 @@ void MediationView::OpenFullscreen(const std::string& title, const std::string& 
   // An opaque raycast target over the whole canvas: nothing under it gets a touch.
   cover->AddComponent<engine::Image>()->color = COVER_COLOR;
   cover->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
+  // A full-screen ad is a screen of its own on a phone: the back key is its, not the game's.
+  StopTakingBackKey();
+  if (engine::EventSystem* events = engine::EventSystem::Current()) {
+    backEvents_ = events;
+    backListener_ = events->AddBackKeyListener([shown = engine::Weak<engine::Node>(cover)] {
+      engine::EventSystem* current = engine::EventSystem::Current();
+      if (shown && current) current->TakeBackKey();
+    });
+  }
 
   engine::Node* head = cover->AddChild("Title");
   head->SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
@@ -135,6 +145,15 @@ void MediationView::SetCountdown(const std::string& text) {
 void MediationView::CloseFullscreen() {
   Remove(fullscreen_);
   countdown_.Reset();
+  StopTakingBackKey();
+}
+
+void MediationView::StopTakingBackKey() {
+  if (backListener_ >= 0 && backEvents_ && backEvents_ == engine::EventSystem::Current()) {
+    backEvents_->RemoveBackKeyListener(backListener_);
+  }
+  backListener_ = -1;
+  backEvents_ = nullptr;
 }
 
 }  // namespace services

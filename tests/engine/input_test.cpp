@@ -188,6 +188,22 @@ TEST_F(InputTest, BackKeyReachesListenersInItsFrameOnly) {
   EXPECT_EQ(later, 0);
 }
 
+TEST_F(InputTest, AListenerThatTakesTheBackKeyKeepsItFromEveryoneElse) {
+  bool taking = true;
+  int after = 0;
+  events.AddBackKeyListener([&] { if (taking) events.TakeBackKey(); });
+  events.AddBackKeyListener([&] { ++after; });
+  events.QueueBackKey();
+  Frame();
+  EXPECT_FALSE(events.BackKeyDown());
+  EXPECT_EQ(after, 0);
+  taking = false;  // the next press is everyone's again
+  events.QueueBackKey();
+  Frame();
+  EXPECT_TRUE(events.BackKeyDown());
+  EXPECT_EQ(after, 1);
+}
+
 TEST_F(InputTest, AnObjectDestroyedMidGestureGetsNothingMore) {
   Down(50, 50);
   Frame();
