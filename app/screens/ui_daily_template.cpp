@@ -4,6 +4,7 @@
 
 #include "app/screens/click_trigger.h"
 #include "app/screens/screen_art.h"
+#include "app/screens/table_cover.h"
 #include "app/screens/ui_daily.h"
 #include "app/screens/ui_daily_parts.h"
 #include "app/ui/text_fit.h"
@@ -188,6 +189,7 @@ void BuildDaily(engine::Node& root) {
   style.bodyPadding = BODY_PADDING;
   DialogParts parts = MakeDialog(root, style);
   auto* view = root.AddComponent<UIDaily>();
+  root.AddComponent<TableCover>();
   engine::Node& body = *parts.body;
 
   // a tap anywhere else closes the medal tip boxes

@@ -4,6 +4,7 @@
 #include "app/glue/game_ad_helper.h"
 #include "app/glue/game_services_mgr.h"
 #include "app/screens/screen_art.h"
+#include "app/screens/table_cover.h"
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/ui_manager.h"
@@ -125,6 +126,7 @@ float ColumnHeight() {
 void BuildHome(engine::Node& root) {
   root.StretchToParent();
   auto* home = root.AddComponent<UIHome>();
+  root.AddComponent<TableCover>();
 
   engine::Node* bg = MakeImage(root, "Backdrop", Place::Fill(-Screens::OVERHANG), DefaultBackdropPath());
   home->backdrop = bg->GetComponent<engine::Image>();

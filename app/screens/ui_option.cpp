@@ -5,6 +5,7 @@
 #include "app/audio/i18n_manager.h"
 #include "app/glue/my_game_analytics.h"
 #include "app/screens/option_buttons.h"
+#include "app/screens/table_cover.h"
 #include "app/settings/setting_manager.h"
 #include "app/ui/option_rows.h"
 #include "app/ui/toggle_group_extension.h"
@@ -185,6 +186,7 @@ void BuildOption(engine::Node& root) {
   style.bodyPadding = BODY_PADDING;
   DialogParts parts = MakeDialog(root, style);
   auto* view = root.AddComponent<UIOption>();
+  root.AddComponent<TableCover>();
   engine::Node& body = *parts.body;
   OptionRowGrid grid = OptionRowGrid::ForDialog(PORTRAIT_SIZE, LANDSCAPE_SIZE, BODY_PADDING, SLOTS_PER_LANDSCAPE_COLUMN);
   grid.rowHeight = ROW_HEIGHT;

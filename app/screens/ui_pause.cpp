@@ -1,8 +1,7 @@
 #include "app/screens/ui_pause.h"
 
-#include "app/flow/game_manager.h"
 #include "app/screens/screen_art.h"
-#include "core/play/game_controller.h"
+#include "app/screens/table_cover.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
 #include "app/ui/text_fit.h"
@@ -24,19 +23,6 @@ void UIPause::Init() {
     });
   }
   if (closeButton) closeButton->onClick.AddListener([this] { Hide(); });
-}
-
-void UIPause::OnEnable() {
-  GameManager* gm = GameManager::instance();
-  core::GameController* controller = gm ? gm->gameController.Get() : nullptr;
-  if (!controller || heldClock_) return;
-  controller->HoldClock(true);
-  heldClock_ = controller;
-}
-
-void UIPause::OnDisable() {
-  if (core::GameController* controller = heldClock_.Get()) controller->HoldClock(false);
-  heldClock_.Reset();
 }
 
 void UIPause::OnStatisticsClick() {
@@ -62,6 +48,7 @@ ButtonStyle Entry(const ButtonStyle& style, std::string_view icon) {
 
 void BuildPause(engine::Node& root) {
   auto* view = root.AddComponent<UIPause>();
+  root.AddComponent<TableCover>();  // game time stands still while the box is open
   engine::Node* box = MakeTipBoxFrame(root, *view);
   Place::Center(BOX_SIZE).ApplyTo(*box);
   AddImage(*box, UISprite("bg_tipwindow_medium"));

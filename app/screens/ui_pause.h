@@ -1,11 +1,6 @@
 #pragma once
 // The pause box: new game, replay, the daily calendar, the options and the home screen.
 #include "app/screens/tip_box_view.h"
-#include "engine/scene/weak.h"
-
-namespace core {
-class GameController;
-}
 
 namespace app {
 
@@ -18,16 +13,10 @@ class UIPause : public TipBoxView {
   engine::Weak<engine::Button> closeButton;
 
   void Init() override;
-  // Game time stands still while the box is open.
-  void OnEnable() override;
-  void OnDisable() override;
 
  protected:
   // opens the options screen
   void OnStatisticsClick() override;
-
- private:
-  engine::Weak<core::GameController> heldClock_;
 };
 
 // "Prefabs/UIPause"

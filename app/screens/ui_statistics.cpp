@@ -7,6 +7,7 @@
 #include "app/records/data_statistics.h"
 #include "app/records/player_manager.h"
 #include "app/screens/screen_art.h"
+#include "app/screens/table_cover.h"
 #include "app/ui/text_fit.h"
 #include "app/ui/ui_message_box.h"
 #include "app/ui/widgets_builder.h"
@@ -171,6 +172,7 @@ void BuildStatistics(engine::Node& root) {
   style.bodyPadding = BODY_PADDING;
   DialogParts parts = MakeDialog(root, style);
   auto* view = root.AddComponent<UIStatistics>();
+  root.AddComponent<TableCover>();
   engine::Node& body = *parts.body;
 
   engine::Node* grid = MakeNode(body, "Grid", Place::Fill(0.f, 0.f, 0.f, RESET_SIZE.y + RESET_GAP));

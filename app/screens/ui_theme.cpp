@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/screens/table_cover.h"
 #include "app/screens/ui_pickers.h"
 #include "app/screens/view_names.h"
 #include "app/settings/setting_manager.h"
@@ -122,6 +123,7 @@ void BuildTheme(engine::Node& root) {
   style.bodyPadding = BODY_PADDING;
   DialogParts parts = MakeDialog(root, style);
   auto* view = root.AddComponent<UITheme>();
+  root.AddComponent<TableCover>();
   const Column backdrop = MakeColumn(*parts.body, "Backdrop", 0, "theme.backdrop");
   const Column front = MakeColumn(*parts.body, "CardFront", 1, "theme.cardFront");
   const Column back = MakeColumn(*parts.body, "CardBack", 2, "theme.cardBack");

@@ -1,5 +1,6 @@
 // Play through real pointer input on the whole game scene: a stock tap while a suit-completing
-// move flies, where a dragged run hangs and lands, and the pause box's hold on the clock.
+// move flies, where a dragged run hangs and lands, and the hold on the clock of the screens over
+// the table.
 #include "app/flow_fixture.h"
 #include "app/screens/ui_home.h"
 #include "app/screens/ui_pause.h"
@@ -82,20 +83,28 @@ TEST_F(FlowPlayTest, ADropGoesToTheColumnUnderThePointerBeforeAnEmptyNeighbour) 
   EXPECT_TRUE(harness->StackAt(3).IsEmpty());
 }
 
-TEST_F(FlowPlayTest, WhileThePauseBoxIsOpenGameTimeStandsStill) {
+TEST_F(FlowPlayTest, WhileAScreenCoversTheTableGameTimeStandsStill) {
   PlayNewGame();
   harness->controller().StartTimer();
   harness->Run(2.0);
-  const int64_t before = harness->score().GetTime();
-  ASSERT_GE(before, 1);
-  harness->ui().Show<app::UIPause>();
-  harness->Run(6.0);
-  EXPECT_EQ(harness->score().GetTime(), before);
-  harness->ui().GetUIView<app::UIPause>()->Hide();
-  harness->Run(1.0);  // closed by now
-  harness->Run(3.0);
-  EXPECT_GE(harness->score().GetTime(), before + 2);
-  EXPECT_TRUE(harness->controller().IsClockRunning());
+  // Each screen a player can open over a running game; the options open over the home screen,
+  // which they hide, so the hold passes from one to the other.
+  const std::vector<std::vector<std::string_view>> covers = {
+      {"UIPause"}, {"UIHome"}, {"UIOption"}, {"UIStatistics"}, {"UITheme"}, {"UIDaily"}, {"UIHome", "UIOption"}};
+  for (const auto& views : covers) {
+    SCOPED_TRACE(views.back());
+    const int64_t before = harness->score().GetTime();
+    ASSERT_GE(before, 1);
+    for (std::string_view name : views) ASSERT_NE(harness->ui().Show(name), nullptr);
+    harness->Run(20.0);
+    EXPECT_EQ(harness->score().GetTime(), before);
+    for (std::string_view name : views) harness->ui().GetUIViewByName(name)->Hide();
+    harness->Run(1.0);  // closed by now
+    EXPECT_LE(harness->score().GetTime(), before + 1);
+    harness->Run(3.0);
+    EXPECT_GE(harness->score().GetTime(), before + 3);
+    EXPECT_TRUE(harness->controller().IsClockRunning());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Beside a screen that covers the table (the home screen, the options, the pause box, ...): while
+// the screen is up the game clock counts nothing, since the player cannot play.
+#include "engine/scene/behaviour.h"
+#include "engine/scene/weak.h"
+
+namespace core {
+class GameController;
+}
+
+namespace app {
+
+class TableCover : public engine::Behaviour {
+ public:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  engine::Weak<core::GameController> heldClock_;
+};
+
+}  // namespace app
