@@ -97,6 +97,8 @@ void GameManager::Start() {
   InitView();
   RegisterHandlers();
   StartRoutine(StartKitLater());
+  // A phone resumes the app as it launches; the desktop does not, so the start is its first resume.
+  StartRoutine(LogDayLoginLater());
 }
 
 void GameManager::InstallOrientationHooks() {

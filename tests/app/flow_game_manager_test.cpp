@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/flow_fixture.h"
+#include "app/glue/analytics_key.h"
+#include "app/glue/my_game_analytics.h"
 #include "app/screens/ui_game_complete.h"
 #include "app/screens/ui_home.h"
 #include "app/screens/ui_menu.h"
@@ -19,6 +21,7 @@
 #include "kit/dialogs/pell_quit_window.h"
 #include "kit/selfad/self_ad_quit_dialog.h"
 #include "kit/startup/ad_logic_manager.h"
+#include "kit/util/pell_player_prefs.h"
 
 namespace flowtest {
 namespace {
@@ -229,6 +232,25 @@ TEST_F(FlowTest, PauseSavesTheGameAlsoInTheMiddleOfADeal) {
   harness->scene().Pause(true);
   EXPECT_EQ(OnDisk().GetInt(core::GameSaveHelper::KEY_STATE), int(GameState::Playing));
   EXPECT_TRUE(OnDisk().HasKey("GameData_Stacks"));
+}
+
+TEST_F(FlowTest, TheDayLoginIsConsideredFiveSecondsAfterTheLaunchAndAfterEveryResume) {
+  constexpr int64_t DAY = 24 * 3600;
+  // a player whose first game was a week ago
+  kit::PellPlayerPrefs::SaveBool(app::AnalyticsKey::First_Game_Start, true);
+  kit::PellPlayerPrefs::SaveString(app::MyGameAnalytics::FirstGameLoginKey, std::to_string(MAY_7_2024_NOON - 7 * DAY));
+  harness->Start();  // the desktop sends no resume at launch
+  auto sent = [](std::string_view event) { return kit::PellPlayerPrefs::GetBool(event, false); };
+  harness->Run(app::GameManager::DAY_LOGIN_DELAY - 0.1);
+  EXPECT_FALSE(sent(app::AnalyticsKey::Day7_login));
+  harness->Run(0.2);
+  EXPECT_TRUE(sent(app::AnalyticsKey::Day7_login));
+
+  engine::WallClock::SetFixed(MAY_7_2024_NOON + 7 * DAY, 0);  // left open for another week
+  harness->scene().Pause(true);
+  harness->scene().Pause(false);
+  harness->Run(app::GameManager::DAY_LOGIN_DELAY + 0.1);
+  EXPECT_TRUE(sent(app::AnalyticsKey::Day14_login));
 }
 
 TEST_F(FlowTest, ARestartRestoresTheSavedGameAndOffersToContinue) {
