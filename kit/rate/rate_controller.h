@@ -18,12 +18,13 @@ void to_json(nlohmann::json& j, const RateCtrlSaveDate& r);
 // Each field as stored when it has its type, else its default.
 void from_json(const nlohmann::json& j, RateCtrlSaveDate& r);
 
-// Where the app runs, as far as store links go. The device stand-in answers as an Android phone.
+// Where the app runs, as far as store links go.
 enum class StorePlatform { Android, IOS, Other };
 
 class RateController : public engine::Singleton<RateController> {
  public:
-  static constexpr StorePlatform PLATFORM = StorePlatform::Android;
+  // The desktop: no store app takes a store link there, so a top rating opens nothing.
+  static constexpr StorePlatform PLATFORM = StorePlatform::Other;
   static constexpr std::string_view SAVE_KEY = "RateCtrlSaveDate";
   static constexpr std::string_view RATE_POP_KEY = "rate_pop";
   static constexpr int TOP_RATING_ABOVE = 4;  // a rating above this opens the store page

@@ -105,12 +105,10 @@ TEST_F(RateTest, OnceRatedOrShownThePromptNeverComesBackAndTheCountStops) {
   EXPECT_TRUE(RateController::Instance().rated());
 }
 
-TEST_F(RateTest, OnlyFiveStarsOpenTheAppsStorePage) {
-  for (int stars = 1; stars <= 4; ++stars) RateController::Instance().Rate(stars, "");
+TEST_F(RateTest, OnTheDesktopNoRatingOpensAStorePage) {
+  for (int stars = 1; stars <= 5; ++stars) RateController::Instance().Rate(stars, "12345");
   EXPECT_TRUE(opened.empty());
   EXPECT_TRUE(RateController::Instance().rated());
-  RateController::Instance().Rate(5, "12345");
-  EXPECT_EQ(opened, (std::vector<std::string>{"market://details?id=" + services::DeviceBridge::Instance().PackageName()}));
 }
 
 TEST_F(RateTest, StoreLinksByPlatform) {
