@@ -6,7 +6,15 @@
 
 namespace app {
 
-void ToggleGroupExtension::Start() {
+void ToggleGroupExtension::Awake() {
+  if (!toggles.empty()) Bind();
+}
+
+void ToggleGroupExtension::Start() { Bind(); }
+
+void ToggleGroupExtension::Bind() {
+  if (bound_) return;
+  bound_ = true;
   for (auto& w : toggles) {
     engine::Toggle* t = w.Get();
     if (!t) continue;

@@ -25,7 +25,14 @@ class ToggleGroupExtension : public engine::Behaviour {
   // The first toggle that is on, or -1.
   int OnIndex() const;
 
+  // Binds the toggles as soon as it has them: when it wakes (a template sets them first), so the
+  // first show of its screen reports a change as the screen's switches do; else when it starts.
+  void Awake() override;
   void Start() override;
+
+ private:
+  void Bind();
+  bool bound_ = false;
 };
 
 }  // namespace app

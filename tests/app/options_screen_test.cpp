@@ -107,6 +107,36 @@ TEST_F(OptionsScreenTest, SwitchesStoreAndAnnounceTheirChangeButDealNothing) {
   EXPECT_EQ(*newGames, 0);
 }
 
+// The options opened for the first time over settings that differ from the template's look.
+using OptionsFirstOpenTest = ScreenTest;
+
+TEST_F(OptionsFirstOpenTest, SwitchesAndChoiceRowsResendTheStoredSettingOnlyAtTheFirstOpening) {
+  app::SettingManager& settings = app::SettingManager::Instance();
+  settings.SetLeftHand(true);
+  settings.SetScreenOrientation(app::SettingManager::ORIENTATION_AUTO);
+  settings.SetDifficulty(2);
+  const int* leftHand = Count(MsgType::UI_Setting_LeftHand_Changed);
+  const int* newGames = Count(MsgType::UI_Menu_NewGame);
+  std::vector<int> orientations;
+  harness->bus().AddListener(MsgType::UI_Setting_Orientation_Changed, [&](const core::EventManager::Message& m) {
+    if (const int* v = std::any_cast<int>(&m.data)) orientations.push_back(*v);
+  });
+  harness->ui().Close<app::UIHome>();
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    app::UIOption* view = Open<app::UIOption>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(*leftHand, 1);
+    EXPECT_EQ(orientations, std::vector<int>{app::SettingManager::ORIENTATION_AUTO});
+    EXPECT_EQ(view->colorCountToggle->OnIndex(), 2);
+    EXPECT_EQ(MessageBox(app::UIMessageBox::TEMPLATE_NY), nullptr);  // the stored suit count: nothing to ask
+    view->Hide();
+    harness->Run(0.4);
+  }
+  EXPECT_EQ(settings.GetScreenOrientation(), app::SettingManager::ORIENTATION_AUTO);
+  EXPECT_EQ(*newGames, 0);
+}
+
 TEST_F(OptionsScreenTest, LanguageButtonOpensThePicker) {
   Tap(view->languageButton);
   auto* picker = harness->ui().GetUIViewByName("UILanguages");
