@@ -83,7 +83,11 @@ class Session {
     Application::Reset();
 
     std::error_code ec;
-    const fs::path data = o_.dataDir.empty() ? DefaultDataDir() : o_.dataDir;
+    // Absolute once, here: paths built from it later (file addresses of cached pictures) must not
+    // depend on the working folder.
+    fs::path data = o_.dataDir.empty() ? DefaultDataDir() : o_.dataDir;
+    if (const fs::path full = fs::absolute(data, ec); !ec) data = full.lexically_normal();
+    ec.clear();
     fs::create_directories(data, ec);
     if (ec) {
       Log::Error("Runner: cannot make the data folder " + data.string() + ": " + ec.message() +

@@ -153,6 +153,24 @@ TEST_F(AdsE2eTest, TheBannerShowsANewDealsInterstitialClosesAndTheBackKeyOpensTh
   EXPECT_EQ(Stored(data).GetInt(core::GameSaveHelper::KEY_STATE), int(core::GameState::Playing));
 }
 
+TEST_F(AdsE2eTest, WithARelativeDataFolderTheQuitDialogStillShowsTheCampaignPicture) {
+  const Places places = Plan();
+  Script script;
+  const fs::path quit = root_ / "quit.png";
+  script.Back(BACK_KEY - SETTLED);  // closes the home screen
+  script.Back(BACK_KEY);
+  script.Shot(QUIT_UP, quit);
+  Dir("data", /*ads=*/true);
+  // started in the folder above it, as a player types "spider --data-dir data"
+  const fs::path here = fs::current_path();
+  fs::current_path(root_);
+  const RunResult run = Spider("data", script, QUIT_UP + SETTLED);
+  fs::current_path(here);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const SDL_Color picture = At(quit, places.quitPicture);
+  EXPECT_TRUE(picture.g > picture.r + 50 && picture.b > picture.r + 50) << Rgb(picture);
+}
+
 TEST_F(AdsE2eTest, AWindowShowsTheBannerAndTheFullScreenTestAd) {
   const Places places = Plan();
   Script script;
