@@ -23,6 +23,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "kit/rate/rate_controller.h"
+#include "kit/selfad/ui_gift_icon.h"
 
 namespace app {
 namespace {
@@ -70,7 +71,7 @@ void UIGameComplete::Refresh() {
     if (nomalBtns) nomalBtns->SetActive(true);
     if (removeAdsButton) removeAdsButton->node().SetActive(false);
   }
-  // giftIcon: the kit's promotion icon is not built in yet
+  if (giftIcon) giftIcon->ShowAdIcon();
 }
 
 UDDaily UIGameComplete::CheckDailyMedal(DataDaily& daily, const engine::LocalDateTime& date, int score) {
@@ -146,6 +147,10 @@ constexpr engine::Vec2 BUTTON_SIZE{440.f, 104.f};
 constexpr float BUTTONS_BOTTOM = 56.f;
 constexpr float LANDSCAPE_BUTTONS_BOTTOM = 40.f;
 constexpr int BUTTON_FONT = 36;
+// The gift icon sits in the top left corner, below the ribbon in portrait and beside it in
+// landscape, clear of the buttons and the results.
+constexpr engine::Vec2 GIFT_INSET{36.f, 100.f};
+constexpr engine::Vec2 LANDSCAPE_GIFT_INSET{20.f, 20.f};
 
 engine::Text* MakeResultRow(engine::Node& inset, std::string name, int index, std::string_view key) {
   const float top = ROW_INSET * 0.5f + ROW_HEIGHT * float(index);
@@ -213,6 +218,13 @@ void BuildGameComplete(engine::Node& root) {
   dailySpec.sprite = UISprite("button_orange");
   view->dailyCompleteButton = ShrinkLabelToFit(MakeButton(*daily, "DailyCompleteButton", Place::Fill(), dailySpec));
   daily->SetActive(false);
+
+  if (engine::Node* gift = engine::Instantiate("Prefabs/" + std::string(kit::UIGiftIcon::TEMPLATE_NAME), panel)) {
+    const engine::Vec2 size = gift->sizeDelta();
+    SetPlaces(*gift, Place::At(Anchor::TopLeft, size, GIFT_INSET),
+              Place::At(Anchor::TopLeft, size, LANDSCAPE_GIFT_INSET));
+    view->giftIcon = gift->GetComponent<kit::UIGiftIcon>();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,10 @@ class Node;
 class Text;
 }  // namespace engine
 
+namespace kit {
+class UIGiftIcon;
+}
+
 namespace app {
 
 class DataDaily;
@@ -35,7 +39,7 @@ class UIGameComplete : public UIView {
   engine::Weak<engine::Button> dailyCompleteButton;
   engine::Weak<engine::Node> nomalBtns;
   engine::Weak<engine::Node> dailyBtns;
-  engine::Weak<engine::Node> giftIcon;  // the kit's gift icon; none in this build
+  engine::Weak<kit::UIGiftIcon> giftIcon;
   UDDaily dailyData;
 
   void Init() override;

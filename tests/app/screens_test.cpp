@@ -14,12 +14,20 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "kit/selfad/self_ad_campaign.h"
+#include "kit/selfad/self_ad_interstitial.h"
+#include "kit/selfad/ui_gift_icon.h"
+#include "services/analytics/analytics_outputs.h"
+#include "services/analytics/analytics_recorder.h"
 
 namespace flowtest {
 namespace {
 
 using core::GameState;
 using core::MsgType;
+
+// Long enough for the kit to start and fetch the built-in campaigns and their pictures.
+constexpr double CAMPAIGNS_READY = 8.0;
 
 class ScreensTest : public GameSceneTest {
  protected:
@@ -317,6 +325,55 @@ TEST_F(ScreensTest, CompleteDialogOfADailyGameStoresTheDayAndBackKeyStartsNothin
   EXPECT_EQ(*newGames, 0);
   EXPECT_EQ(harness->score().GetScore(), 0);
   EXPECT_EQ(harness->logic().GetGameState(), GameState::Complete);
+}
+
+
+TEST_F(ScreensTest, CompleteDialogShowsTheGiftIconOfTheNextCampaignInPortraitOnlyAndItsClickShowsThatCampaign) {
+  auto recorder = std::make_shared<services::AnalyticsRecorder>();
+  services::AnalyticsOutputs::Instance().Add(recorder);
+  harness->ui().Close<app::UIHome>();
+  harness->Run(CAMPAIGNS_READY);
+  auto clear = [](const engine::Node& a, const engine::Node& b) { return !a.worldRect().Overlaps(b.worldRect()); };
+
+  // landscape: no self-promotion, so no icon, and its place is clear of the button
+  Landscape();
+  harness->NewGame();
+  app::UIGameComplete* complete = WinToCompleteDialog();
+  ASSERT_NE(complete, nullptr);
+  ASSERT_TRUE(complete->giftIcon);
+  kit::UIGiftIcon& icon = *complete->giftIcon;
+  EXPECT_FALSE(icon.uiGiftGo->activeSelf());
+  EXPECT_TRUE(clear(icon.node(), complete->newGameButton->node()));
+  harness->BackKey();
+
+  harness->bus().PostMessageData(MsgType::UI_Setting_Orientation_Changed, int(app::MyOrientation::Portrait));
+  harness->Run(0.1);
+  harness->NewGame();
+  ASSERT_EQ(WinToCompleteDialog(), complete);
+  harness->Frame();  // the icon's picture arrives a frame later
+  ASSERT_TRUE(icon.uiGiftGo->activeSelf());
+  ASSERT_NE(icon.campaign, nullptr);
+  EXPECT_NE(icon.uiGift->texture(), nullptr);
+  EXPECT_TRUE(clear(icon.node(), complete->newGameButton->node()));
+  EXPECT_TRUE(clear(icon.node(), complete->dailyCompleteButton->node()));
+  const std::string clicked = icon.campaign->id;
+
+  harness->TapNode(icon.uiGiftBtn->node());
+  engine::Node* canvas = engine::Scene::Current()->Find(app::GameAdHelper::AD_CANVAS);
+  ASSERT_NE(canvas, nullptr);
+  auto* shown = canvas->GetComponentInChildren<kit::SelfAdInterstitial>();
+  ASSERT_NE(shown, nullptr);
+  ASSERT_NE(shown->campaign, nullptr);
+  EXPECT_EQ(shown->campaign->id, clicked);
+  EXPECT_EQ(shown->tag, kit::UIGiftIcon::ICON_INTERSTITIAL_TAG);
+  std::string reported = clicked;  // as the analytics take ids: without dots
+  std::erase(reported, '.');
+  std::vector<std::string> reports;
+  for (const auto& r : recorder->Records())
+    if (r.service == "play_events" && r.name.find("AD_RECOMMEND_ICON") != std::string::npos) reports.push_back(r.name);
+  EXPECT_EQ(reports, std::vector<std::string>{"AD_RECOMMEND_ICON:" + reported});
+  EXPECT_TRUE(icon.uiGiftGo->activeSelf());  // the next campaign's icon at once
+  services::AnalyticsOutputs::Instance().Remove(recorder);
 }
 
 }  // namespace
