@@ -1,7 +1,7 @@
 // Every text of every screen fits its box in all the game's languages, in portrait and in
 // landscape: the game's screens, the kit's dialogs and the stand-in services' screens are each
 // shown on the game scene and each of their texts is laid out with the real fonts at the size it
-// is drawn (shrunk where the label may shrink).
+// is drawn (shrunk where the label may shrink), inside the window.
 #include <cmath>
 #include <functional>
 #include <set>
@@ -14,7 +14,9 @@
 #include "app/screens/ui_rate.h"
 #include "app/ui/ui_message_box.h"
 #include "app/ui/ui_toast.h"
+#include "engine/screen/screen.h"
 #include "engine/text/text_engine.h"
+#include "engine/ui/scroll_rect.h"
 #include "fmt/ranges.h"
 #include "kit/consent/pell_age_gate.h"
 #include "kit/consent/ui_gdpr_confirm_dialog.h"
@@ -72,6 +74,13 @@ class TextFitTest : public ScreenTest {
       if (e.splitWord || e.width > w + SLACK || tall) {
         out.push_back(fmt::format("{} {}: \"{}\" needs {}x{} at {}px, has {}x{}", where, t->node().Path(), t->text(),
                                   e.width, e.height, style.pixelSize, w, h));
+      }
+      // nothing is cut by the window's edge, but a scrolling text, which its view clips
+      const engine::Vec2 screen = engine::Screen::Instance().size();
+      const bool scrolls = t->node().GetComponentInParent<engine::ScrollRect>() != nullptr;
+      if (!scrolls && (r.x < -SLACK || r.y < -SLACK || r.xMax() > screen.x + SLACK || r.yMax() > screen.y + SLACK)) {
+        out.push_back(fmt::format("{} {}: \"{}\" lies at {},{} {}x{}, off the {}x{} window", where, t->node().Path(),
+                                  t->text(), r.x, r.y, r.w, r.h, screen.x, screen.y));
       }
     }
     return out;
