@@ -3,6 +3,7 @@
 #include "app/audio/i18n_manager.h"
 #include "app/settings/setting_manager.h"
 #include "kit/util/game_hooks.h"
+#include "services/common/service_texts.h"
 
 namespace app {
 
@@ -13,6 +14,8 @@ void InstallKitHooks() {
   hooks.currentLanguage = [] { return I18NManager::Instance().GetLanguage(); };
   // isBannerAllowed keeps the kit's default until the game has a reason to hold banners back.
   kit::InstallGameHooks(std::move(hooks));
+  // The outside services' own screens follow the player's language too.
+  services::ServiceTexts::Instance().SetLanguageSource([] { return I18NManager::Instance().GetLanguage(); });
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #pragma once
-// Answers the kit's questions from the game's settings. Installed once at start-up.
+// Answers the kit's questions from the game's settings, and hands the outside services the
+// player's language. Installed once at start-up.
 
 namespace app {
 

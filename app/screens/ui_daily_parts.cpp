@@ -154,7 +154,7 @@ constexpr float CELL_INSET = 2.f;
 constexpr engine::Vec2 OVERLAY_ART{260.f, 260.f};
 constexpr engine::Vec2 OVERLAY_TEXT{560.f, 80.f};
 constexpr float OVERLAY_TEXT_DROP = 190.f;
-constexpr engine::Vec2 TIP_SIZE{300.f, 170.f};
+constexpr engine::Vec2 TIP_SIZE{360.f, 200.f};
 constexpr float TIP_INSET = 14.f;
 constexpr engine::Vec2 TIP_MEDAL{64.f, 64.f};
 
@@ -243,6 +243,8 @@ UIMedalTipBox* MakeMedalTipBox(engine::Node& parent, std::string name, std::stri
   engine::Node* texts = MakeNode(*box, "Texts", Place::Fill(textLeft, TIP_INSET, TIP_INSET, TIP_INSET));
   tip->stateText = MakeText(*texts, "State", Place::Fill(0.f, 0.f, 0.f, TIP_SIZE.y * 0.4f), "", text);
   tip->progressText = MakeText(*texts, "Progress", Place::BottomStrip(TIP_SIZE.y * 0.3f), "", text);
+  // the goal and its state are sentences: they wrap, and shrink only when still too long
+  tip->stateText->SetHorizontalOverflow(engine::Text::HorizontalWrap::Wrap);
   ShrinkToFit(*tip->stateText);
   auto* anim = box->AddComponent<engine::Animation>();
   anim->AddClip(GrowClip(UIMedalTipBox::OPEN_CLIP, "", 0.f, 1.f, TIP_OPEN_TIME));

@@ -1,5 +1,6 @@
 // The calendar's template: the month grid and the day's details, one under the other in portrait
 // and side by side in landscape, with the award overlays over everything.
+#include <algorithm>
 #include <string>
 
 #include "app/screens/click_trigger.h"
@@ -52,6 +53,7 @@ constexpr float SLIDER_BOTTOM = 18.f;
 constexpr engine::Vec2 SLIDER_SIZE{380.f, 22.f};
 constexpr engine::Vec2 DAYS_SIZE{80.f, 40.f};
 constexpr float TIP_RISE = 150.f;
+constexpr float TIP_MARGIN = 12.f;  // between a tip box and the panel's edge
 constexpr int MEDALS = 3;
 constexpr const char* MEDAL_SPRITES[MEDALS] = {"medal_bronze", "medal_silver", "medal_gold"};
 
@@ -141,8 +143,13 @@ void BuildMedals(engine::Node& details, UIDaily& view) {
                                 PanelText(FontSize::BODY));
   for (int i = 0; i < MEDALS; ++i) {
     UIMedalTipBox* tip = MakeMedalTipBox(details, "MedalTipBox" + std::to_string(i), MEDAL_SPRITES[i]);
-    const float x = MEDAL_STEP * float(i - 1);
-    Place::At(Anchor::Bottom, tip->node().sizeDelta(), {x, TIP_RISE}).ApplyTo(tip->node());
+    const engine::Vec2 size = tip->node().sizeDelta();
+    // above its medal, as far as the panel lets it: an outer medal's box stays inside the panel
+    auto above = [&](engine::Vec2 panel) {
+      const float reach = std::max(0.f, (panel.x - size.x) * 0.5f - TIP_MARGIN);
+      return Place::At(Anchor::Bottom, size, {std::clamp(MEDAL_STEP * float(i - 1), -reach, reach), TIP_RISE});
+    };
+    SetPlaces(tip->node(), above(PORTRAIT_DETAILS), above(LANDSCAPE_DETAILS));
     view.medalTipBoxList.push_back(tip);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "app/glue/my_game_analytics.h"
 #include "app/ui/ui_manager.h"
+#include "app/ui/text_fit.h"
 #include "app/ui/ui_message_box.h"
 #include "app/ui/widgets_builder.h"
 #include "engine/anim/clip.h"
@@ -107,9 +108,12 @@ void BuildRate(engine::Node& root) {
   engine::Node* box = MakeImage(root, "Box", Place::Center(BOX_SIZE), UISprite("panel_dialog"));
   auto* view = root.AddComponent<UIRate>();
   view->messageBoxTrans = box;
-  MakeLabel(*box, "Title", Place::TopStrip(TITLE_HEIGHT, TITLE_TOP, TEXT_INSET), "rate.title",
-            TextStyle::Title().Colored(Palette::TEXT_DARK));
-  MakeLabel(*box, "Message", Place::TopStrip(MESSAGE_HEIGHT, MESSAGE_TOP, TEXT_INSET), "rate.message", TextStyle::Body());
+  // the title stays one line; both shrink where a translation is longer than the box
+  TextStyle title = TextStyle::Title().Colored(Palette::TEXT_DARK);
+  title.wrap = false;
+  ShrinkToFit(*MakeLabel(*box, "Title", Place::TopStrip(TITLE_HEIGHT, TITLE_TOP, TEXT_INSET), "rate.title", title));
+  ShrinkToFit(
+      *MakeLabel(*box, "Message", Place::TopStrip(MESSAGE_HEIGHT, MESSAGE_TOP, TEXT_INSET), "rate.message", TextStyle::Body()));
 
   ButtonStyle close;
   close.sprite = UISprite("button_close");

@@ -2,6 +2,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -9,6 +10,7 @@
 #include "kit/consent/ui_gdpr_confirm_dialog.h"
 #include "kit/dialogs/dialog_look.h"
 #include "kit/util/pell_texts.h"
+#include "kit/util/ui_utils.h"
 
 namespace kit {
 namespace {
@@ -22,13 +24,23 @@ constexpr float AGE_FROM_TOP = 130.f;
 constexpr float SHAKE_DISTANCE = 24.f;
 constexpr float SHAKE_STEP = 0.06f;
 constexpr float GDPR_TEXT_HEIGHT = 900.f;
+constexpr engine::Color SLIDER_TRACK{0.85f, 0.85f, 0.85f, 1.f};
 
-// The confirming button on the right of the row, the other on the left.
+// The slider's plain rectangles are white: on the white panel the track needs a colour of its
+// own, and the part already slid and the handle take the confirming colour.
+void ColourSlider(engine::Slider& slider) {
+  auto paint = [&slider](const char* path, engine::Color c) {
+    engine::Node* n = slider.node().Find(path);
+    if (engine::Image* image = n ? n->GetComponent<engine::Image>() : nullptr) image->SetColor(c);
+  };
+  const engine::Color accent = UIUtils::ColorWithHtmlStr(DialogLook::ACCENT_COLOR);
+  paint("Background", SLIDER_TRACK);
+  paint("Fill Area/Fill", accent);
+  paint("Handle Slide Area/Handle", accent);
+}
+
 engine::Button* RowButton(engine::Node& row, const char* name, bool confirming, std::string_view key) {
-  const engine::Vec2 anchor = confirming ? engine::Anchor::Right : engine::Anchor::Left;
-  const std::string_view colour = confirming ? DialogLook::ACCENT_COLOR : DialogLook::MUTED_COLOR;
-  return engine::MakeButton(row, name, engine::Place::At(anchor, DialogLook::BUTTON_SIZE),
-                            DialogLook::ButtonStyle(colour, PellTexts::Instance().Get(key)));
+  return DialogLook::MakePairButton(row, name, confirming, PellTexts::Instance().Get(key));
 }
 
 // A short side-to-side shake of the panel.
@@ -52,6 +64,7 @@ void BuildAgeGate(engine::Node& root) {
   engine::SliderStyle slider;
   gate->uiSlider = engine::MakeSlider(*f.panel, "Slider",
                                       engine::Place::BottomStrip(SLIDER_HEIGHT, SLIDER_FROM_BOTTOM, SLIDER_INSET), slider);
+  if (engine::Slider* s = gate->uiSlider.Get()) ColourSlider(*s);
   engine::Node* row = DialogLook::MakeButtonRow(*f.panel);
   gate->uiPriacyBtn = RowButton(*row, "PrivacyButton", false, PellAgeGate::PRIVACY_KEY);
   gate->uiConfirmBtn = RowButton(*row, "ConfirmButton", true, PellAgeGate::CONFIRM_KEY);

@@ -20,6 +20,9 @@ inline constexpr int CONTENT_SIZE = 32;
 inline constexpr int BUTTON_TEXT_SIZE = 35;
 inline constexpr engine::Vec2 PANEL_SIZE{600.f, 460.f};
 inline constexpr engine::Vec2 BUTTON_SIZE{170.f, 86.f};  // three fit side by side
+inline constexpr engine::Vec2 PAIR_BUTTON_SIZE{230.f, 86.f};  // a row of two, one at each end
+// Smallest share of its size a label that does not fit is drawn at.
+inline constexpr float SHRINK_MIN_SCALE = 0.6f;
 inline constexpr float TITLE_HEIGHT = 80.f;
 inline constexpr float TITLE_TOP = 30.f;
 inline constexpr float CONTENT_INSET = 40.f;
@@ -33,6 +36,13 @@ inline constexpr std::string_view MSG_BUTTON_TEMPLATE = "Prefabs/PellCommonMsgDi
 engine::TextStyle TitleStyle();
 engine::TextStyle ContentStyle();
 engine::ButtonStyle ButtonStyle(std::string_view htmlColor, std::string_view text);
+
+// Translations vary a lot in length: a title stays one line and a button's "Label" stays in its
+// button, each drawn smaller (down to SHRINK_MIN_SCALE) where the text is too long.
+engine::Text* FitLine(engine::Text* text);
+engine::Button* FitLabel(engine::Button* button);
+// A button of a two-button row: the confirming one on the right, the other on the left.
+engine::Button* MakePairButton(engine::Node& row, std::string name, bool confirming, std::string_view text);
 
 // The common frame of a kit dialog: a scrim over the canvas and a centred panel with a title
 // and a content text. The root is stretched over its parent.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"
@@ -37,13 +39,33 @@ engine::ButtonStyle ButtonStyle(std::string_view htmlColor, std::string_view tex
   return s;
 }
 
+engine::Text* FitLine(engine::Text* text) {
+  if (!text) return nullptr;
+  text->SetHorizontalOverflow(engine::Text::HorizontalWrap::Overflow);
+  text->SetMinFontSize(int(std::ceil(float(text->fontSize()) * SHRINK_MIN_SCALE)));
+  return text;
+}
+
+engine::Button* FitLabel(engine::Button* button) {
+  engine::Node* label = button ? button->node().FindChild("Label") : nullptr;
+  if (engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr) FitLine(text);
+  return button;
+}
+
+engine::Button* MakePairButton(engine::Node& row, std::string name, bool confirming, std::string_view text) {
+  const engine::Vec2 anchor = confirming ? engine::Anchor::Right : engine::Anchor::Left;
+  const std::string_view colour = confirming ? ACCENT_COLOR : MUTED_COLOR;
+  return FitLabel(engine::MakeButton(row, std::move(name), engine::Place::At(anchor, PAIR_BUTTON_SIZE),
+                                     ButtonStyle(colour, text)));
+}
+
 Frame MakeFrame(engine::Node& root, std::string_view title, std::string_view content) {
   engine::Place::Fill().ApplyTo(root);
   engine::MakeScrim(root, engine::ScrimStyle{});
   Frame f;
   f.panel = engine::MakeImage(root, "Panel", engine::Place::Center(PANEL_SIZE), "", PANEL);
-  f.title = engine::MakeText(*f.panel, "Title", engine::Place::TopStrip(TITLE_HEIGHT, TITLE_TOP, CONTENT_INSET), title,
-                             TitleStyle());
+  f.title = FitLine(engine::MakeText(*f.panel, "Title", engine::Place::TopStrip(TITLE_HEIGHT, TITLE_TOP, CONTENT_INSET),
+                                     title, TitleStyle()));
   f.content = engine::MakeText(*f.panel, "Content",
                                engine::Place::Fill(CONTENT_INSET, CONTENT_INSET, CONTENT_TOP, CONTENT_BOTTOM), content,
                                ContentStyle());
@@ -65,7 +87,7 @@ void BuildMsgButton(engine::Node& root) {
   root.SetSizeDelta(DialogLook::BUTTON_SIZE);
   engine::Image* bg = engine::AddImage(root, style.sprite, style.tint);
   root.AddComponent<engine::Button>()->targetGraphic = bg;
-  engine::MakeText(root, "Label", engine::Place::Fill(), "", style.label);
+  DialogLook::FitLine(engine::MakeText(root, "Label", engine::Place::Fill(), "", style.label));
 }
 
 }  // namespace
@@ -96,13 +118,10 @@ void RegisterDialogTemplates() {
                            DialogLook::MakeFrame(root, texts.Get(PellQuitWindow::TITLE_KEY), texts.Get(PellQuitWindow::MESSAGE_KEY));
                        engine::Node* row = DialogLook::MakeButtonRow(*f.panel);
                        auto* window = root.AddComponent<PellQuitWindow>();
-                       const engine::Vec2 size = DialogLook::BUTTON_SIZE;
-                       engine::Button* cancel = engine::MakeButton(
-                           *row, "Cancel", engine::Place::At(engine::Anchor::Left, size),
-                           DialogLook::ButtonStyle(DialogLook::MUTED_COLOR, texts.Get(PellQuitWindow::CANCEL_KEY)));
-                       engine::Button* exit = engine::MakeButton(
-                           *row, "Exit", engine::Place::At(engine::Anchor::Right, size),
-                           DialogLook::ButtonStyle(DialogLook::ACCENT_COLOR, texts.Get(PellQuitWindow::EXIT_KEY)));
+                       engine::Button* cancel =
+                           DialogLook::MakePairButton(*row, "Cancel", false, texts.Get(PellQuitWindow::CANCEL_KEY));
+                       engine::Button* exit =
+                           DialogLook::MakePairButton(*row, "Exit", true, texts.Get(PellQuitWindow::EXIT_KEY));
                        engine::Weak<PellQuitWindow> w = window;
                        PellView::SetBtnOnClick(cancel, [w] { if (w) w->Cancel(); });
                        PellView::SetBtnOnClick(exit, [w] { if (w) w->Exit(); });

@@ -102,9 +102,9 @@ void BuildAdQuit(engine::Node& root) {
   engine::Node* box = engine::MakeNode(root, "Box", Place::Fill());
   engine::Node* panel = engine::MakeImage(*box, "Panel", Place::Center(QUIT_PANEL_PORTRAIT), "", DialogLook::PANEL);
   engine::SetPlaces(*panel, Place::Center(QUIT_PANEL_PORTRAIT), Place::Center(QUIT_PANEL_LANDSCAPE));
-  engine::MakeText(*panel, "Title",
-                   Place::TopStrip(QUIT_TITLE_HEIGHT, QUIT_TITLE_TOP, DialogLook::CONTENT_INSET),
-                   texts.Get(PellQuitWindow::TITLE_KEY), DialogLook::TitleStyle());
+  DialogLook::FitLine(engine::MakeText(*panel, "Title",
+                                       Place::TopStrip(QUIT_TITLE_HEIGHT, QUIT_TITLE_TOP, DialogLook::CONTENT_INSET),
+                                       texts.Get(PellQuitWindow::TITLE_KEY), DialogLook::TitleStyle()));
   const Place picturePortrait = Place::At(Anchor::Top, QUIT_PICTURE_PORTRAIT, {0.f, QUIT_PICTURE_TOP});
   const Place pictureLandscape = Place::At(Anchor::Top, QUIT_PICTURE_LANDSCAPE, {0.f, QUIT_PICTURE_TOP});
   engine::Node* child = engine::MakeNode(*panel, "Picture", picturePortrait);
@@ -120,10 +120,8 @@ void BuildAdQuit(engine::Node& root) {
   view->uiAdImg = picture.button;
   view->uiChild = child;
   view->uiCloseBtn = MakeClose(*panel, QUIT_CLOSE_SIZE, QUIT_CLOSE_INSET);
-  view->uiMoreBtn = engine::MakeButton(*row, "MoreButton", Place::At(Anchor::Left, DialogLook::BUTTON_SIZE), more);
-  view->uiExitBtn = engine::MakeButton(
-      *row, "ExitButton", Place::At(Anchor::Right, DialogLook::BUTTON_SIZE),
-      DialogLook::ButtonStyle(DialogLook::ACCENT_COLOR, texts.Get(PellQuitWindow::EXIT_KEY)));
+  view->uiMoreBtn = engine::MakeButton(*row, "MoreButton", Place::At(Anchor::Left, DialogLook::PAIR_BUTTON_SIZE), more);
+  view->uiExitBtn = DialogLook::MakePairButton(*row, "ExitButton", true, texts.Get(PellQuitWindow::EXIT_KEY));
   view->isPortrait = !landscape;
   engine::ApplyLayoutVariants(root, landscape);
 }

@@ -1,10 +1,13 @@
 #include "services/common/overlay.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 namespace services {
 
@@ -24,10 +27,38 @@ engine::ButtonStyle OverlayStyle::Button(std::string_view label, engine::Color f
   return s;
 }
 
+namespace {
+
+constexpr float SHORT_SIDE = 720.f;
+
+void Shrink(engine::Text& text) { text.SetMinFontSize(int(std::ceil(float(text.fontSize()) * SHRINK_MIN_SCALE))); }
+
+}  // namespace
+
+engine::Text& FitLine(engine::Text& text) {
+  text.SetHorizontalOverflow(engine::Text::HorizontalWrap::Overflow);
+  Shrink(text);
+  return text;
+}
+
+engine::Text& FitSentence(engine::Text& text) {
+  text.SetHorizontalOverflow(engine::Text::HorizontalWrap::Wrap);
+  Shrink(text);
+  return text;
+}
+
+engine::Button* FitLabel(engine::Button* button) {
+  engine::Node* label = button ? button->node().FindChild("Label") : nullptr;
+  if (engine::Text* text = label ? label->GetComponent<engine::Text>() : nullptr) Shrink(*text);
+  return button;
+}
+
 engine::Node* MakeOverlay(engine::Scene& scene, std::string_view name) {
   engine::Node* root = scene.CreateNode(std::string(name));
   root->AddComponent<engine::Canvas>()->sortingOrder = OverlayStyle::SORTING_ORDER;
-  root->AddComponent<engine::CanvasScaler>();
+  auto* scaler = root->AddComponent<engine::CanvasScaler>();
+  scaler->referenceResolution = {SHORT_SIDE, SHORT_SIDE};
+  scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
   return engine::MakeImage(*root, "Panel", engine::Place::Fill(), "", OverlayStyle::BACKDROP);
 }
 

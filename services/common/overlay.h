@@ -22,8 +22,17 @@ struct OverlayStyle {
   static engine::ButtonStyle Button(std::string_view label, engine::Color fill);
 };
 
+// Texts whose translations vary a lot in length: a line shrinks to its box (down to
+// SHRINK_MIN_SCALE of its size), a sentence wraps and shrinks only when it still spills out, and a
+// button's "Label" shrinks as it is laid out.
+inline constexpr float SHRINK_MIN_SCALE = 0.6f;
+engine::Text& FitLine(engine::Text& text);
+engine::Text& FitSentence(engine::Text& text);
+engine::Button* FitLabel(engine::Button* button);
+
 // A root node named `name` with a canvas above the game, holding a full-window panel
-// ("<name>/Panel") of the backdrop colour. Returns the panel.
+// ("<name>/Panel") of the backdrop colour. The canvas puts 720 units on the window's short
+// side, so a landscape window is as roomy as a portrait one, only wider. Returns the panel.
 engine::Node* MakeOverlay(engine::Scene& scene, std::string_view name);
 
 }  // namespace services

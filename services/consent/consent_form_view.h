@@ -1,7 +1,8 @@
 #pragma once
 // The consent form in the window: a first page with "Consent" and "Manage options", and a
 // page with one switch per purpose and "Confirm choices". Either way ends with the answer:
-// one "1"/"0" per purpose.
+// one "1"/"0" per purpose. Its texts are in the player's language (ServiceTexts); the English
+// ones below stand in where the table has none.
 #include <array>
 #include <functional>
 #include <string>
@@ -26,6 +27,9 @@ class ConsentFormView : public engine::Behaviour {
   static constexpr std::string_view BODY =
       "This game and its partners would like to store and read information on your device and use it "
       "to show you personalised ads. You can change your mind at any time in the options.";
+  static constexpr std::string_view CONSENT = "Consent";
+  static constexpr std::string_view MANAGE = "Manage options";
+  static constexpr std::string_view CONFIRM = "Confirm choices";
   static constexpr float MARGIN = 40.f;
   static constexpr float BUTTON_HEIGHT = 96.f;
   static constexpr float ROW_HEIGHT = 110.f;
@@ -50,6 +54,7 @@ class ConsentFormView : public engine::Behaviour {
   engine::Weak<engine::Node> mainPage_;
   engine::Weak<engine::Node> managePage_;
   std::array<engine::Weak<engine::Text>, PURPOSES.size()> purposeLabels_;
+  std::array<std::string, PURPOSES.size()> purposeTexts_;
   bool done_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/thread/main_thread.h"
 #include "services/common/json_file.h"
+#include "services/common/service_texts.h"
 #include "services/games/games_service_screen.h"
 
 namespace services {
@@ -12,6 +13,13 @@ namespace {
 
 constexpr const char* WHO = "games service";
 constexpr const char* DEFAULT_PLAYER = "Player";
+constexpr const char* LEADERBOARDS_TITLE = "Leaderboards";
+constexpr const char* ACHIEVEMENTS_TITLE = "Achievements";
+
+// A board's or an achievement's name in the player's language, else as the settings give it.
+std::string NameOf(std::string_view kind, const std::string& id, const std::string& title) {
+  return ServiceTexts::Instance().Text(std::string(kind) + "." + id, title);
+}
 
 }  // namespace
 
@@ -127,19 +135,20 @@ void GamesService::IncrementAchievement(const std::string& achievementId, int st
 void GamesService::ShowLeaderboardUI() {
   std::vector<std::string> lines;
   for (const GameLeaderboard& b : leaderboards_) {
-    lines.push_back(b.title + ": " + std::to_string(b.best) + " (" + std::to_string(b.reports) + ")");
+    lines.push_back(NameOf("leaderboard", b.id, b.title) + ": " + std::to_string(b.best) + " (" +
+                    std::to_string(b.reports) + ")");
   }
-  GamesServiceScreen::Show("Leaderboards", lines);
+  GamesServiceScreen::Show(ServiceTexts::Instance().Text("games.leaderboards", LEADERBOARDS_TITLE), lines);
 }
 
 void GamesService::ShowAchievementsUI() {
   std::vector<std::string> lines;
   for (const GameAchievement& a : achievements_) {
-    std::string line = (a.completed ? "[x] " : "[ ] ") + a.title;
+    std::string line = (a.completed ? "[x] " : "[ ] ") + NameOf("achievement", a.id, a.title);
     if (a.totalSteps > 0) line += " " + std::to_string(a.currentSteps) + "/" + std::to_string(a.totalSteps);
     lines.push_back(line);
   }
-  GamesServiceScreen::Show("Achievements", lines);
+  GamesServiceScreen::Show(ServiceTexts::Instance().Text("games.achievements", ACHIEVEMENTS_TITLE), lines);
 }
 
 const GameLeaderboard* GamesService::FindLeaderboard(const std::string& id) const {

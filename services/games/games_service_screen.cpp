@@ -17,13 +17,14 @@ engine::Node* GamesServiceScreen::Show(std::string_view title, const std::vector
   panel->AddComponent<engine::Button>()->onClick.AddListener([root] {
     if (root) engine::Destroy(root.Get());
   });
-  engine::MakeText(*panel, "Title", engine::Place::TopStrip(TITLE_HEIGHT, 0.f, MARGIN), title,
-                   OverlayStyle::Text(OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter));
+  FitLine(*engine::MakeText(*panel, "Title", engine::Place::TopStrip(TITLE_HEIGHT, 0.f, MARGIN), title,
+                            OverlayStyle::Text(OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter)));
   std::string body;
   for (const std::string& line : lines) body += line + "\n";
-  engine::MakeText(*panel, "Lines", engine::Place::Fill(MARGIN, MARGIN, TITLE_HEIGHT, MARGIN), body,
-                   OverlayStyle::Text(OverlayStyle::BODY_SIZE, engine::TextAnchor::UpperLeft))
-      ->raycastTarget = false;
+  // a long list, or long names, are drawn smaller rather than cut off
+  FitSentence(*engine::MakeText(*panel, "Lines", engine::Place::Fill(MARGIN, MARGIN, TITLE_HEIGHT, MARGIN), body,
+                                OverlayStyle::Text(OverlayStyle::BODY_SIZE, engine::TextAnchor::UpperLeft)))
+      .raycastTarget = false;
   return panel->parent();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/text.h"
+#include "services/common/service_texts.h"
 #include "services/games/games_service_screen.h"
 #include "standin_fixture.h"
 
@@ -91,6 +92,29 @@ TEST_F(GamesServiceTest, ScreensListTheProfileAndATapClosesThem) {
   int screens = 0;
   for (const auto& root : scene_->roots()) screens += root->name() == services::GamesServiceScreen::NODE_NAME;
   EXPECT_EQ(screens, 1);
+}
+
+TEST_F(GamesServiceTest, ScreensNameBoardsAndAchievementsInTheLanguageHandedOver) {
+  // a board the shipped texts do not know keeps the name its settings give it
+  WriteFile(GamesService::SETTINGS_FILE_NAME,
+            R"({"achievements": [{"id": "SPAWIN10GAMES00021", "title": "Win 10 games", "steps": 10},
+                                 {"id": "SPANEWACHIEVEMENT1", "title": "Brand new"}]})");
+  services::ServiceTexts::Instance().SetLanguageSource([] { return std::string("German"); });
+  ASSERT_TRUE(SignIn());
+  Answer([&](auto done) { Service().IncrementAchievement(WIN10, 3, done); });
+  auto text = [this](const char* child) {
+    return scene_->Find(std::string(services::GamesServiceScreen::NODE_NAME) + "/Panel/" + child)
+        ->GetComponent<engine::Text>()
+        ->text();
+  };
+  Service().ShowAchievementsUI();
+  Frame();
+  EXPECT_EQ(text("Title"), "Erfolge");
+  EXPECT_EQ(text("Lines"), "[ ] Gewinne 10 Spiele 3/10\n[ ] Brand new\n");
+  Service().ShowLeaderboardUI();
+  Frame();
+  EXPECT_EQ(text("Title"), "Bestenlisten");
+  EXPECT_NE(text("Lines").find("Alle Siege: 0 (0)"), std::string::npos) << text("Lines");
 }
 
 }  // namespace
