@@ -1,6 +1,6 @@
 #include "kit/selfad/ad_utils.h"
 
-#include <SDL_image.h>
+#include "engine/render/picture_check.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,11 +18,7 @@ double AdUtils::ParserDouble(std::string_view text, int defaultValue) {
 }
 
 bool AdUtils::IsPictureFile(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) return false;
-  const bool sized = surface->w > 0 && surface->h > 0;
-  SDL_FreeSurface(surface);
-  return sized;
+  return engine::PictureCheck::Check(path, MAX_PICTURE_SIDE).ok;
 }
 
 }  // namespace kit

@@ -35,8 +35,11 @@ class AdUtils {
   }
   static bool CreateFolder(const std::string& path) { return Utils::CreateFolder(path); }
 
-  // Whether the file decodes as a picture, judged by its content (cache files have no
-  // extension).
+  // The largest campaign picture taken, on either side: past it a hostile picture would cost
+  // its full decode (4 bytes a pixel) to check and to show.
+  static constexpr int MAX_PICTURE_SIDE = 4096;
+  // Whether the file is a PNG within MAX_PICTURE_SIDE that decodes, judged by its content
+  // (cache files have no extension). Decodes on the calling thread.
   static bool IsPictureFile(const std::string& path);
 };
 

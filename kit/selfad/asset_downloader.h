@@ -13,6 +13,7 @@
 
 #include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
+#include "kit/selfad/asset_cache.h"
 #include "kit/util/kit_host.h"
 #include "services/http/http_client.h"
 
@@ -52,6 +53,8 @@ class AssetDownloader : public engine::Singleton<AssetDownloader> {
   void SetCacheFolder(std::string folder) { cacheFolder_ = std::move(folder); }
   std::string CacheFolder() const;
   std::string CacheFilePath(std::string_view url) const;
+  // What the cache folder holds and how much of it may stay.
+  AssetCache& Cache() { return cache_; }
 
   // transfers (timeouts and the body cap)
   void SetHttpOptions(const services::HttpOptions& options) { httpOptions_ = options; }
@@ -80,6 +83,7 @@ class AssetDownloader : public engine::Singleton<AssetDownloader> {
   engine::RoutineHandle pass_;
   KitHost host_{HOST_NAME};
   std::string cacheFolder_;
+  AssetCache cache_{[this] { return CacheFolder(); }};
 };
 
 }  // namespace kit

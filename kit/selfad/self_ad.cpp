@@ -4,7 +4,9 @@
 #include <cctype>
 #include <filesystem>
 #include <map>
+#include <set>
 
+#include "engine/prefs/stored_file.h"
 #include "engine/res/resources.h"
 #include "engine/scene/node.h"
 #include "kit/selfad/ad_utils.h"
@@ -16,6 +18,12 @@
 #include "services/device/device_bridge.h"
 
 namespace kit {
+
+struct SelfAdLine {
+  std::string file;
+  int priority = SelfAd::DEFAULT_LINE_PRIORITY;
+  std::string appId;
+};
 
 namespace {
 
@@ -59,17 +67,11 @@ bool IsSafeFileName(std::string_view name) {
   return engine::Resources::IsSafePath(name) && name.find_first_of(":?#%") == std::string_view::npos;
 }
 
-struct Line {
-  std::string file;
-  int priority = SelfAd::DEFAULT_LINE_PRIORITY;
-  std::string appId;
-};
-
 // "file,priority[,appId]"; further columns are ignored. False (logged) for a line to skip.
-bool ParseLine(const std::string& text, Line& out) {
+bool ParseLine(const std::string& text, SelfAdLine& out) {
   const std::vector<std::string> cols = AdUtils::SplitStr(text);
   if (cols.empty() || !IsSafeFileName(cols[0])) {
-    PellLog::Warning("SelfAd skips the line \"" + text + "\": no usable file name");
+    PellLog::Warning("SelfAd skips the line \"" + engine::LogExcerpt(text) + "\": no usable file name");
     return false;
   }
   out.file = cols[0];
@@ -77,7 +79,7 @@ bool ParseLine(const std::string& text, Line& out) {
     // A text that is no decimal integer gives each default back: they differ.
     const int p = AdUtils::ParserInt(cols[1], 0);
     if (p != AdUtils::ParserInt(cols[1], 1)) {
-      PellLog::Warning("SelfAd skips the line \"" + text + "\": the priority is no whole number");
+      PellLog::Warning("SelfAd skips the line \"" + engine::LogExcerpt(text) + "\": the priority is no whole number");
       return false;
     }
     out.priority = p;
@@ -86,16 +88,24 @@ bool ParseLine(const std::string& text, Line& out) {
   return true;
 }
 
-SelfAdCampaign::Assets FetchAll(const std::vector<std::string>& lines, const std::string& base,
-                                const std::string& id) {
-  SelfAdCampaign::Assets assets;
-  for (const std::string& text : lines) {
-    Line line;
-    if (!ParseLine(text, line)) continue;
-    auto asset = std::make_shared<SelfAdAsset>(id, base + line.file, line.priority);
-    asset->FetchPicture();
-    assets.push_back(std::move(asset));
+// The first `max` lines, read; the rest are skipped with one warning.
+std::vector<SelfAdLine> ReadLines(const std::vector<std::string>& lines, size_t max, const std::string& what) {
+  std::vector<SelfAdLine> out;
+  for (size_t i = 0; i < lines.size() && i < max; ++i) {
+    SelfAdLine line;
+    if (ParseLine(lines[i], line)) out.push_back(std::move(line));
   }
+  if (lines.size() > max) {
+    PellLog::Warning("SelfAd campaign file: " + std::to_string(lines.size() - max) + " " + what +
+                     " past the first " + std::to_string(max) + " are skipped");
+  }
+  return out;
+}
+
+SelfAdCampaign::Assets MakeAssets(const std::vector<SelfAdLine>& lines, const std::string& base,
+                                  const std::string& id) {
+  SelfAdCampaign::Assets assets;
+  for (const SelfAdLine& line : lines) assets.push_back(std::make_shared<SelfAdAsset>(id, base + line.file, line.priority));
   return assets;
 }
 
@@ -123,38 +133,86 @@ void SelfAd::Init(std::string_view confUrl, std::string_view iconUrl, std::strin
 }
 
 void SelfAd::OnConfigDownloaded(const std::string& text) {
-  PellLog::Debug("AdSdk selfad DownloadContent content: " + text);
+  PellLog::Debug("AdSdk selfad DownloadContent content: " + engine::LogExcerpt(text));
   if (engine::Node* host = host_.Get()) fetch_ = host->StartRoutine(OnFetchConfig(text));
 }
 
 engine::Routine SelfAd::OnFetchConfig(std::string text) {
   if (text.empty()) co_return;
+  if (text.size() > MAX_CONF_BYTES) {
+    PellLog::Warning("SelfAd campaign file of " + std::to_string(text.size()) + " bytes is past the bound of " +
+                     std::to_string(MAX_CONF_BYTES) + " bytes and is not read");
+    co_return;
+  }
   std::string error;
   std::optional<JsonSelfAd> file = JsonSelfAd::FromJson(text, error);
   if (!file) {
-    PellLog::Debug("SelfAd FromJson ex : " + error + " ,content : " + text);
+    PellLog::Debug("SelfAd FromJson ex : " + error + " ,content : " + engine::LogExcerpt(text));
     co_return;
   }
   const std::string own = OwnPackage();
+
+  // Every line is read (within bounds) before anything is fetched, so the cache can let go
+  // of the pictures that this file no longer names.
+  std::vector<SelfAdLine> icons = ReadLines(file->icon, MAX_ICON_LINES, "icon lines");
+  std::erase_if(icons, [&](const SelfAdLine& line) { return line.appId == own; });
+  struct PlannedApp {
+    const JsonSelfAdJsonApp* app;
+    std::vector<SelfAdLine> portrait, landscape;
+  };
+  std::vector<PlannedApp> apps;
+  size_t skipped = 0;
+  for (const JsonSelfAdJsonApp& app : file->app) {
+    if (app.id == own) continue;
+    if (apps.size() == MAX_CAMPAIGNS) {
+      ++skipped;
+      continue;
+    }
+    apps.push_back({&app, ReadLines(app.portrait_pic, MAX_PICTURE_LINES, "portrait picture lines of " + app.id),
+                    ReadLines(app.lanscape_pic, MAX_PICTURE_LINES, "landscape picture lines of " + app.id)});
+  }
+  if (skipped > 0) {
+    PellLog::Warning("SelfAd campaign file: " + std::to_string(skipped) + " apps past the first " +
+                     std::to_string(MAX_CAMPAIGNS) + " are skipped");
+  }
+  std::set<std::string> named;
+  for (const SelfAdLine& line : icons) named.insert(AdUtils::Md5Sum(mIconUrl_ + line.file));
+  for (const PlannedApp& planned : apps) {
+    for (const SelfAdLine& line : planned.portrait) named.insert(AdUtils::Md5Sum(mPicUrl_ + line.file));
+    for (const SelfAdLine& line : planned.landscape) named.insert(AdUtils::Md5Sum(mPicUrl_ + line.file));
+  }
+  AssetDownloader::Instance().Cache().Retire(named);
+  // Asked again after each wait: the downloader may have been replaced meanwhile.
+  while (AssetDownloader::Instance().Cache().RemoveRetired(RETIRED_PER_STEP)) co_await engine::NextFixedStep();
+
+  // One asset a fixed-rate step: each costs a look into the cache and a request.
   std::map<std::string, SelfAdCampaign::Assets> iconsByApp;
-  for (const std::string& iconLine : file->icon) {
-    Line line;
-    if (!ParseLine(iconLine, line) || line.appId == own) continue;
+  for (const SelfAdLine& line : icons) {
     auto asset = std::make_shared<SelfAdAsset>(line.appId, mIconUrl_ + line.file, line.priority);
     PellLog::Debug("SelfAd OnFetchConfig " + asset->ToString());
     asset->FetchPicture();
     iconsByApp[line.appId].push_back(std::move(asset));
     co_await engine::NextFixedStep();
   }
-  for (const JsonSelfAdJsonApp& app : file->app) {
-    if (app.id == own) continue;
-    campaigns.push_back(BuildCampaign(app, mPicUrl_, iconsByApp[app.id]));
+  for (const PlannedApp& planned : apps) {
+    std::shared_ptr<SelfAdCampaign> campaign =
+        BuildCampaign(*planned.app, planned.portrait, planned.landscape, iconsByApp[planned.app->id]);
+    campaigns.push_back(campaign);
     co_await engine::NextFixedStep();
+    SelfAdCampaign::Assets* lists[] = {&campaign->portraitPics, &campaign->landscapePics};
+    for (SelfAdCampaign::Assets* list : lists) {
+      for (size_t i = 0; i < list->size(); ++i) {
+        (*list)[i]->FetchPicture();
+        co_await engine::NextFixedStep();
+      }
+    }
   }
 }
 
+// The campaign and its assets; the pictures are fetched by the caller, over frames.
 std::shared_ptr<SelfAdCampaign> SelfAd::BuildCampaign(const JsonSelfAdJsonApp& app,
-                                                      const std::string& picBase,
+                                                      const std::vector<SelfAdLine>& portrait,
+                                                      const std::vector<SelfAdLine>& landscape,
                                                       const SelfAdCampaign::Assets& icons) const {
   auto c = std::make_shared<SelfAdCampaign>();
   c->id = app.id;
@@ -166,8 +224,8 @@ std::shared_ptr<SelfAdCampaign> SelfAd::BuildCampaign(const JsonSelfAdJsonApp& a
   c->packageInstalled = PackageInstalledUtils::IsInstalled(app.id);
   c->icons = icons;
   if (c->packageInstalled) return c;
-  c->portraitPics = FetchAll(app.portrait_pic, picBase, c->id);
-  c->landscapePics = FetchAll(app.lanscape_pic, picBase, c->id);
+  c->portraitPics = MakeAssets(portrait, mPicUrl_, c->id);
+  c->landscapePics = MakeAssets(landscape, mPicUrl_, c->id);
   if (c->portraitPics.empty() && c->landscapePics.empty()) {
     PellLog::Warning("SelfAd campaign " + c->id + " has no pictures");
   }

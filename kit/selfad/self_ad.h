@@ -15,6 +15,7 @@
 namespace kit {
 
 struct JsonSelfAdJsonApp;
+struct SelfAdLine;
 
 class SelfAd : public engine::Singleton<SelfAd> {
  public:
@@ -27,6 +28,14 @@ class SelfAd : public engine::Singleton<SelfAd> {
   static constexpr int CONFIG_RETRY = 3;
   static constexpr float CONFIG_DELAY = 0;
   static constexpr int DEFAULT_LINE_PRIORITY = 1;
+  // What one campaign file may ask for; the rest is skipped with a warning. A campaign file is
+  // a few kilobytes; a hostile one must not cost the frame loop or the disk more than this.
+  static constexpr size_t MAX_CONF_BYTES = size_t(512) << 10;
+  static constexpr size_t MAX_CAMPAIGNS = 16;
+  static constexpr size_t MAX_ICON_LINES = 16;
+  static constexpr size_t MAX_PICTURE_LINES = 4;  // of each orientation, per campaign
+  // Cache files of retired campaigns removed a fixed-rate step.
+  static constexpr size_t RETIRED_PER_STEP = 8;
 
   // built-in locations, used for an empty text
   static std::string conf_url();
@@ -55,7 +64,8 @@ class SelfAd : public engine::Singleton<SelfAd> {
   void OnConfigDownloaded(const std::string& text);
   engine::Routine OnFetchConfig(std::string text);
   std::shared_ptr<SelfAdCampaign> BuildCampaign(const JsonSelfAdJsonApp& app,
-                                                const std::string& picBase,
+                                                const std::vector<SelfAdLine>& portrait,
+                                                const std::vector<SelfAdLine>& landscape,
                                                 const SelfAdCampaign::Assets& icons) const;
 
   bool isInit_ = false;

@@ -1,8 +1,13 @@
 #pragma once
 // One picture or icon of a campaign: its remote address until it is on the device, then the
-// path of the cached file.
+// path of the cached file. A file counts only once the picture worker has checked it (a PNG
+// within the size bound that decodes), so no frame decodes a campaign picture to judge it.
 #include <memory>
 #include <string>
+
+namespace engine {
+struct PictureCheckResult;
+}
 
 namespace kit {
 
@@ -15,8 +20,9 @@ class SelfAdAsset : public std::enable_shared_from_this<SelfAdAsset> {
   SelfAdAsset(std::string id, std::string assetUrl, int priority)
       : id(std::move(id)), assetUrl(std::move(assetUrl)), priority(priority) {}
 
-  // Takes a cached file that decodes as a picture at once; otherwise downloads it.
+  // Takes the cached file once it passes its check; otherwise downloads it.
   void FetchPicture();
+  // A downloaded file: loaded (and announced) once it passes its check.
   void OnDownloaded(const std::string& path);
   std::string ToString() const;
 
@@ -24,6 +30,11 @@ class SelfAdAsset : public std::enable_shared_from_this<SelfAdAsset> {
   std::string assetUrl;
   int priority = 1;
   bool isLoaded = false;
+
+ private:
+  void Download();
+  void Check(const std::string& path, bool downloaded);
+  void OnChecked(const std::string& path, bool downloaded, const engine::PictureCheckResult& result);
 };
 
 }  // namespace kit

@@ -34,6 +34,7 @@
 #include "core/table/card.h"
 #include "core/table/share_data.h"
 #include "core/table/stack.h"
+#include "engine/render/picture_check.h"
 #include "engine/audio/audio.h"
 #include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
@@ -94,7 +95,11 @@ class GameHarness {
   }
 
   // ---- time ------------------------------------------------------------------------------------
-  void Frame() { scene_->Step(FRAME); }
+  // A real frame gives the picture worker its time; these frames run faster than that.
+  void Frame() {
+    scene_->Step(FRAME);
+    engine::PictureCheck::WaitIdleIfAny(std::chrono::seconds(5));
+  }
   void Run(double seconds) {
     const double until = scene_->clock().time() + seconds - 1e-9;
     while (scene_->clock().time() < until) Frame();

@@ -48,8 +48,7 @@ class SelfAdTest : public selfad_test::DownloadFixture {
   // Runs until the file is read and every picture has been fetched.
   void Settle(size_t campaigns) {
     ASSERT_TRUE(Pump([&] { return SelfAd::Instance().GetAllAds().size() >= campaigns; }));
-    ASSERT_TRUE(Drain());
-    for (int i = 0; i < 5; ++i) scene.Step(selfad_test::FRAME);
+    ASSERT_TRUE(DrainAll());
   }
   static json App(const std::string& id, json portrait, json landscape = json::array()) {
     return {{"id", id}, {"url", "https://quietdeck.example/" + id}, {"priority", 2},

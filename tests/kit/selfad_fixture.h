@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,6 +17,8 @@
 #include <unistd.h>
 
 #include "engine/log/log.h"
+#include "engine/render/picture_check.h"
+#include "engine/thread/main_thread.h"
 #include "engine/scene/scene.h"
 #include "kit/selfad/asset_downloader.h"
 #include "services/http_test_server.h"
@@ -61,7 +64,9 @@ class DownloadFixture : public ::testing::Test {
   bool Pump(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!done() && std::chrono::steady_clock::now() < deadline) {
+      const auto t0 = std::chrono::steady_clock::now();
       scene.Step(FRAME);
+      longestStep = std::max(longestStep, std::chrono::steady_clock::now() - t0);
       std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return done();
@@ -69,6 +74,18 @@ class DownloadFixture : public ::testing::Test {
   // Steps until the downloader has nothing left to do.
   bool Drain() {
     return Pump([] { return Downloader().queuedCount() == 0 && !Downloader().isDownloading(); });
+  }
+  // Steps until the downloads, the picture checks and their answers are over, and stay over
+  // for a few frames: a campaign file's assets are fetched one a fixed-rate step.
+  bool DrainAll() {
+    constexpr int QUIET_FRAMES = 4;
+    int quiet = 0;
+    return Pump([&] {
+      const bool idle = Downloader().queuedCount() == 0 && !Downloader().isDownloading() &&
+                        engine::PictureCheck::Instance().pending() == 0 && !engine::MainThread::HasPending();
+      quiet = idle ? quiet + 1 : 0;
+      return quiet >= QUIET_FRAMES;
+    });
   }
 
   static int Count(const engine::Log::Capture& log, const std::string& part) {
@@ -78,6 +95,7 @@ class DownloadFixture : public ::testing::Test {
   }
 
   engine::Scene scene;
+  std::chrono::steady_clock::duration longestStep{};  // of the frames Pump stepped
   testing_http::TestServer server;
   std::filesystem::path cache;
 };

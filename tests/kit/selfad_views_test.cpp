@@ -85,8 +85,7 @@ class SelfAdViewsTest : public selfad_test::DownloadFixture {
     ASSERT_TRUE(Pump([] { return kit::AdSdk::Instance().selfAdItem() != nullptr; }));
     wrapper = static_cast<SelfAdWrapper*>(kit::AdSdk::Instance().selfAdItem());
     ASSERT_TRUE(Pump([] { return kit::SelfAd::Instance().GetAllAds().size() == 2; }));
-    ASSERT_TRUE(Drain());
-    Frames(3);
+    ASSERT_TRUE(DrainAll());
   }
   void TearDown() override {
     engine::Application::Reset();

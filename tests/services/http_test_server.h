@@ -53,8 +53,16 @@ class TestServer {
     server_.Get(R"(/files/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
       Count(req.path);
       std::lock_guard lock(mutex_);
-      auto it = files_.find(req.matches[1].str());
+      const std::string name = req.matches[1].str();
+      auto it = files_.find(name);
       if (it == files_.end()) {
+        // The longest prefix served for any name under it.
+        for (auto p = prefixes_.rbegin(); p != prefixes_.rend(); ++p) {
+          if (name.rfind(p->first, 0) == 0) {
+            res.set_content(p->second, "application/octet-stream");
+            return;
+          }
+        }
         res.status = 404;
         return;
       }
@@ -80,6 +88,12 @@ class TestServer {
     std::lock_guard lock(mutex_);
     files_[name] = std::move(body);
     return Url("/files/" + name);
+  }
+  // Serves `body` for every name under /files/<prefix> that has no body of its own: one copy
+  // for thousands of addresses.
+  void ServeAll(const std::string& prefix, std::string body) {
+    std::lock_guard lock(mutex_);
+    prefixes_[prefix] = std::move(body);
   }
   void Remove(const std::string& name) {
     std::lock_guard lock(mutex_);
@@ -109,6 +123,7 @@ class TestServer {
   int port_ = 0;
   mutable std::mutex mutex_;
   std::map<std::string, std::string> files_;
+  std::map<std::string, std::string> prefixes_;
   std::map<std::string, int> hits_;
 };
 

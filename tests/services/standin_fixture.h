@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/picture_check.h"
 #include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
@@ -68,7 +69,11 @@ class StandInTest : public ::testing::Test {
     engine::Prefs::Instance().Open(dir_);
   }
 
-  void Frame(double dt = 1.0 / 60) { scene_->Step(dt); }
+  // A real frame gives the picture worker its time; these frames run faster than that.
+  void Frame(double dt = 1.0 / 60) {
+    scene_->Step(dt);
+    engine::PictureCheck::WaitIdleIfAny(std::chrono::seconds(5));
+  }
   void Frames(int n, double dt = 1.0 / 60) {
     for (int i = 0; i < n; ++i) Frame(dt);
   }
