@@ -16,6 +16,7 @@
 #include "engine/platform/window.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/stored_file.h"
+#include "engine/render/picture_check.h"
 #include "engine/render/renderer.h"
 #include "engine/res/resources.h"
 #include "engine/runner/application.h"
@@ -31,6 +32,7 @@ namespace fs = std::filesystem;
 
 // Script times are compared with a little slack, so "1.0" lands on frame 60 at 60 Hz.
 constexpr double TIME_SLACK = 1e-6;
+constexpr std::chrono::milliseconds HEADLESS_CHECK_WAIT{5000};
 
 double Now() {
   using namespace std::chrono;
@@ -264,6 +266,9 @@ class Session {
     do {
       const double t = double(frame) * dt;
       PlayScript(t);
+      // Frames here run faster than real time: give the picture checker the time a real frame
+      // would, so a script gives the same result every run.
+      PictureCheck::WaitIdleIfAny(HEADLESS_CHECK_WAIT);
       scene_->Step(dt);
       TakeDueScreenshots();
       ++frame;
