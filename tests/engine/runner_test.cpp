@@ -56,6 +56,8 @@ TEST(RunnerOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
       {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"}, {{"--seed", "x"}, "--seed"},
       {{"--seed", "-3"}, "--seed"},      {{"--script"}, "--script"},    {{"--fullscreen"}, "--fullscreen"},
       {{"--seconds", "1e18"}, "--seconds"},  // a clock of doubles would never reach it
+      {{"--size", "16384x16384"}, "8192"},   // gigabytes of surfaces
+      {{"--size", "720x8193"}, "8192"},
   };
   for (const auto& b : bad) {
     const auto r = ParseOptions(b.args);
@@ -107,6 +109,8 @@ TEST(RunnerScriptTest, ABadLineIsReportedWithItsNumber) {
       {"1 rotate sideways\n", "s:1: rotate wants portrait or landscape"},
       {"1 screenshot\n", "s:1: screenshot wants a file name"},
       {"# fine\n1 jump 1 2\n", "s:2: unknown event \"jump\""},
+      {"1 tap 1 2\n1e300 tap 1 2\n", "s:2: the time must be at most"},  // a run without end
+      {"1e9 key escape\n", "s:1: the time must be at most"},
   };
   for (const auto& c : cases) {
     std::string error;
