@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <stdlib.h>
 
@@ -333,6 +334,40 @@ TEST_F(RunnerRunTest, LeavingForTheBackgroundPausesFirstThenEndsTheRunHeadlessAn
     EXPECT_NE(Read(options.dataDir / "prefs.json").find("left"), std::string::npos);
     std::filesystem::remove_all(options.dataDir);
     engine::Prefs::ResetInstance();
+  }
+}
+
+TEST_F(RunnerRunTest, TermHangUpAndInterruptEndTheRunAsANormalExitThatSaves) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const bool headless : {true, false}) {
+      SCOPED_TRACE(std::string(strsignal(sig)) + (headless ? ", headless" : ", window"));
+      struct sigaction before {};
+      sigaction(sig, nullptr, &before);
+      options.headless = headless;
+      options.seconds = 5;
+      int pauses = 0;
+      engine::RunReport report;
+      engine::Log::Capture log;
+      const int rc = engine::Run(options, [&](engine::Scene& scene) {
+        scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
+        scene.timers().After(0.2, [&] {
+          engine::Prefs::Instance().SetInt("moved", 1);
+          raise(sig);
+        });
+      }, &report);
+      EXPECT_EQ(rc, 0);
+      EXPECT_EQ(pauses, 1) << "the game saves on its pause";
+      EXPECT_LT(report.gameSeconds, 1.0);  // not the 5 s asked for
+      EXPECT_NE(Read(options.dataDir / "prefs.json").find("moved"), std::string::npos);
+      EXPECT_TRUE(log.Contains("quitting, the game is saved"));
+      struct sigaction after {};
+      sigaction(sig, nullptr, &after);
+      EXPECT_EQ(after.sa_handler, before.sa_handler) << "the handler the run found is back";
+      std::filesystem::remove_all(options.dataDir);
+      engine::Prefs::ResetInstance();
+    }
   }
 }
 
