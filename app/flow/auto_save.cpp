@@ -18,7 +18,7 @@ using core::ShareData;
 // Cards in flight, a deal or a completed run being carried off.
 bool BoardMoves() {
   const core::CardGame* game = ShareData::currentGame.get();
-  if (!game || game->IsUpdateGamePlay()) return true;
+  if (game && game->IsUpdateGamePlay()) return true;
   for (const core::Card* c : ShareData::cards)
     if (c && !c->IsIdel()) return true;
   return false;
@@ -42,9 +42,12 @@ bool CardsHeld() { return ShareData::movingCards && ShareData::movingCards->HasC
 
 void AutoSave::Update(engine::Behaviour& host, const std::function<void()>& save) {
   engine::Scene& scene = host.scene();
+  if (!ShareData::currentGame) return;
   if (BoardMoves()) {
-    // The move may end in this frame's tweens; the frame after it must come to see the rest.
-    scene.RequestFrame();
+    // What is due in this frame (a tween, a step of a deal) may be the move's end: the frame
+    // after it must come to see the rest. Nothing due, nothing asked: a card that never came
+    // to rest must not keep an idle window stepping.
+    if (scene.NextDueIn() <= 0) scene.RequestFrame();
     return;
   }
   if (CardsHeld()) return;  // the release comes as input, with its own frame
