@@ -374,6 +374,7 @@ void GameManager::OnRestrictedDealTip() {
 void GameManager::Update() {
   const engine::EventSystem* events = engine::EventSystem::Current();
   if (events && events->BackKeyDown()) OnBackKey();
+  autoSave_.Update(*this, [this] { SaveGame(); });
 }
 
 void GameManager::OnBackKey() {
@@ -389,6 +390,7 @@ void GameManager::SaveGame() {
   // Every move made is kept: the moves under way land now, and the table they lead to is saved.
   ShareData::currentGame->FinishAutoPlay();
   ShareData::gameLogic->Save();
+  autoSave_.Saved(scene().clock().time());
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -1,10 +1,11 @@
 #pragma once
 // The flow director: the one object of the game scene that runs the start-up sequence, wires the
 // screens' messages to the game core, handles a won game, saves when the app goes to the
-// background and runs the back key. The rules live in the core; this only decides what happens
+// background and when the board comes to rest after a change, and runs the back key. The rules live in the core; this only decides what happens
 // when.
 #include <any>
 
+#include "app/flow/auto_save.h"
 #include "app/flow/game_status.h"
 #include "app/flow/orientation.h"
 #include "core/play/game_state.h"
@@ -97,6 +98,9 @@ class GameManager : public engine::Behaviour, public GameStatus {
   bool CanDeal() const;
   engine::Routine StartKitLater();
   engine::Routine LogDayLoginLater();
+
+  // Saves once the board rests after a change: a desktop run may end without a pause.
+  AutoSave autoSave_;
 };
 
 }  // namespace app

@@ -33,6 +33,37 @@ bool GameSaveHelper::SaveGame() {
   return d.Save();
 }
 
+uint64_t GameSaveHelper::ContentStamp() {
+  // FNV-1a over the numbers a save writes
+  constexpr uint64_t OFFSET = 14695981039346656037ull;
+  constexpr uint64_t PRIME = 1099511628211ull;
+  uint64_t h = OFFSET;
+  auto mix = [&h](int64_t v) {
+    for (int i = 0; i < 8; ++i, v >>= 8) h = (h ^ uint64_t(v & 0xff)) * PRIME;
+  };
+  if (const GameLogic* logic = ShareData::gameLogic.get()) {
+    mix(int(logic->GetGameState()));
+    mix(logic->IsWin());
+    mix(int(logic->GetGameType()));
+    mix(logic->GetLevelCode());
+    mix(logic->GetDifficulty());
+    const engine::LocalDateTime& d = logic->GetDateTime();
+    mix(d.year * 10000 + d.month * 100 + d.day);
+  }
+  if (const GameScore* score = ShareData::gameScore.get()) {
+    mix(score->GetScore());
+    mix(score->GetStep());
+  }
+  if (ShareData::recordList) mix(int64_t(ShareData::recordList->Count()));
+  for (const Stack* s : ShareData::stacks) {
+    mix(-1);  // where one stack ends: a card moved to the next stack changes the digest
+    if (!s) continue;
+    for (const Card* c : s->cards) mix(c ? c->Id() : -2);
+  }
+  for (const Card* c : ShareData::cards) mix(c ? c->GetSaveState() : -2);
+  return h;
+}
+
 std::optional<GameSaveData> GameSaveHelper::LoadGame() { return GameSaveData::Load(); }
 
 int GameSaveHelper::GetGameState() {

@@ -2,6 +2,7 @@
 // Saves and reads the running game, and keeps the game state and the running game's suit
 // count under keys of their own (each flushed at once, or with the rest of its step inside an
 // engine::Prefs::Batch), which others read at any time.
+#include <cstdint>
 #include <optional>
 
 #include "core/play/game_state.h"
@@ -16,6 +17,10 @@ class GameSaveHelper {
 
   // A snapshot of the shared game state, written and flushed.
   static bool SaveGame();
+  // A digest of what SaveGame and the game state would store, the clock left out: it changes
+  // with every move, undo, flip, deal and change of state, so a save is due when it differs
+  // from the one taken at the last save. Cheap enough for every frame.
+  static uint64_t ContentStamp();
   // The stored snapshot, or nothing when no usable saved game exists.
   static std::optional<GameSaveData> LoadGame();
 

@@ -43,10 +43,41 @@ bool OnTop(const Model& m, const std::vector<int>& cards) {
   return true;
 }
 
+bool IsCard(int id) { return id >= 0 && id < GameSaveData::CARD_COUNT; }
+bool IsStack(int id) { return id >= 0 && id < GameSaveData::STACK_COUNT; }
+
+// The ids of a record come from the file: each one is checked before it indexes the model.
+std::optional<std::string> OutOfRange(const RecordSaveData& r) {
+  if (r.origins.size() != r.cards.size() || r.orders.size() != r.cards.size())
+    return fmt::format("{0} cards, {1} origins, {2} orders", r.cards.size(), r.origins.size(), r.orders.size());
+  for (size_t i = 0; i < r.cards.size(); ++i) {
+    if (!IsCard(r.cards[i])) return fmt::format("no card {0}", r.cards[i]);
+    if (!IsStack(r.origins[i])) return fmt::format("no stack {0}", r.origins[i]);
+    if (r.orders[i] < 0) return fmt::format("layer {0}", r.orders[i]);
+  }
+  for (int c : r.flips)
+    if (!IsCard(c)) return fmt::format("turns back no card {0}", c);
+  return std::nullopt;
+}
+
+// The table the history is undone on: each card once, a face for each.
+bool IsTable(const GameSaveData& saved) {
+  if (int(saved.stacks.size()) != GameSaveData::STACK_COUNT || int(saved.cardState.size()) != GameSaveData::CARD_COUNT)
+    return false;
+  std::vector<bool> seen(size_t(GameSaveData::CARD_COUNT), false);
+  for (const auto& s : saved.stacks)
+    for (int c : s) {
+      if (!IsCard(c) || seen[size_t(c)]) return false;
+      seen[size_t(c)] = true;
+    }
+  return std::find(seen.begin(), seen.end(), false) == seen.end();
+}
+
 }  // namespace
 
 std::optional<std::string> CheckHistory(const GameSaveData& saved) {
   if (saved.records.empty()) return std::nullopt;
+  if (!IsTable(saved)) return std::string("the table does not hold each card once");
   Model m;
   m.stacks = saved.stacks;
   m.faces = saved.cardState;
@@ -57,6 +88,7 @@ std::optional<std::string> CheckHistory(const GameSaveData& saved) {
   for (size_t k = saved.records.size(); k-- > 0;) {
     const RecordSaveData& r = saved.records[k];
     auto bad = [&](const std::string& what) { return fmt::format("move {0} of {1}: {2}", k, saved.records.size(), what); };
+    if (auto why = OutOfRange(r)) return bad(*why);
     for (size_t i = r.flips.size(); i-- > 0;) {
       const int c = r.flips[i];
       if (!m.Up(c)) return bad(fmt::format("turns back card {0}, which is face down", c));

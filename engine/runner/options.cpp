@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-// The largest picture the program will make; past it a typo (--size 72000x1280) is likelier
-// than a screen.
-constexpr int MAX_SIDE = 16384;
+// The largest side the program will make: an 8K screen fits; 16384x16384 would cost gigabytes
+// of surfaces, and is likelier a typo than a screen.
+constexpr int MAX_SIDE = 8192;
 
 bool ParseInt(const std::string& s, long long& out) {
   const char* end = s.data() + s.size();

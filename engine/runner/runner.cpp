@@ -1,5 +1,7 @@
 #include "engine/runner/runner.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -20,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/res/resources.h"
 #include "engine/runner/application.h"
+#include "engine/runner/quit_signals.h"
 #include "engine/runner/script.h"
 #include "engine/scene/scene.h"
 #include "engine/screen/screen.h"
@@ -68,6 +71,8 @@ class Session {
     } else {
       RunWindow();
     }
+    if (const int sig = QuitSignals::Received())
+      Log::Info(std::string("Runner: ") + QuitSignals::Name(sig) + ": quitting, the game is saved");
     Finish();
     if (report) {
       report->frames = scene_->clock().frameCount();
@@ -114,6 +119,8 @@ class Session {
     Log::Info("Runner: seed " + std::to_string(seed));
 
     std::string error;
+    // The run's own handlers (QuitSignals) end it with a save, in a window and headless alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (o_.headless) {
       const int w = o_.width > 0 ? o_.width : Screen::DEFAULT_WIDTH;
       const int h = o_.height > 0 ? o_.height : Screen::DEFAULT_HEIGHT;
@@ -127,6 +134,7 @@ class Session {
       Log::Error(error);
       return false;
     }
+    signals_ = std::make_unique<QuitSignals>();
 
     Screen& screen = Screen::Instance();
     screen.WindowResized(platform_->width(), platform_->height());
@@ -272,7 +280,7 @@ class Session {
       scene_->Step(dt);
       TakeDueScreenshots();
       ++frame;
-    } while (double(frame) * dt < end - TIME_SLACK && !Application::quitRequested());
+    } while (double(frame) * dt < end - TIME_SLACK && !Application::quitRequested() && !QuitSignals::Received());
     // The press of a tap on the last frame still gets its release.
     if (!releases_.empty()) {
       PlayScript(-1);
@@ -285,7 +293,7 @@ class Session {
     const double start = Now();
     double lastStep = start;
     bool work = true;  // the first frame runs at once
-    while (!quit_ && !Application::quitRequested()) {
+    while (!quit_ && !Application::quitRequested() && !QuitSignals::Received()) {
       const double frameInterval = 1.0 / Application::targetFrameRate();
       double now = Now();
       const double runTime = now - start;
@@ -306,7 +314,7 @@ class Session {
       const bool wasPaused = paused_;
       for (const PlatformEvent& e : polled_) Apply(e);
       if (!polled_.empty()) work = true;
-      if (quit_) break;
+      if (quit_ || QuitSignals::Received()) break;
 
       now = Now();
       // Time in the background is no game time, as on a phone: the first frame back must not
@@ -350,6 +358,7 @@ class Session {
   std::vector<fs::path> shotsDue_;
   std::vector<PlatformEvent> polled_;
   std::unique_ptr<Platform> platform_;
+  std::unique_ptr<QuitSignals> signals_;  // from the platform's creation to the end of the session
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<EventSystem> events_;
   std::unique_ptr<Renderer> renderer_;  // its textures go before the platform's renderer

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/prefs/stored_file.h"
+#include "engine/runner/options.h"
 
 namespace engine {
 namespace {
@@ -59,6 +60,8 @@ std::optional<Script> ParseScript(std::string_view text, const std::string& name
     ScriptEvent e;
     e.line = lineNo;
     if (!Number(Word(rest), e.time) || e.time < 0) return fail("the line must start with a time in seconds");
+    // A run without --seconds lasts to the last event: one at 1e300 would never end.
+    if (e.time > MAX_SECONDS) return fail("the time must be at most " + std::to_string(int(MAX_SECONDS)) + " seconds");
     const std::string verb = Lower(Word(rest));
     if (verb == "press" || verb == "move" || verb == "release" || verb == "tap") {
       e.kind = verb == "press" ? ScriptEvent::Kind::Press

@@ -2,6 +2,7 @@
 
 #include "kit/ads/ad_base.h"
 #include "kit/config/ad_config.h"
+#include "kit/config/config_log.h"
 #include "kit/util/pell_log.h"
 
 namespace kit {
@@ -23,8 +24,8 @@ void AdAPSM::Init() {
   intiVideoId = AdConfig::GetOptAsString(opts, "aps_fv", "");
   rewardVideoId = AdConfig::GetOptAsString(opts, "aps_v", "");
   const auto b = [](bool v) { return std::string(BoolText(v)); };
-  PellLog::Debug(AdBase::TAG, "aps on:" + b(on) + ", bannerId:" + bannerId + ", intiId:" + intiId +
-                                  ", intiVideoId:" + intiVideoId + ", rewardVideoId:" + rewardVideoId +
+  PellLog::Debug(AdBase::TAG, "aps on:" + b(on) + ", bannerId:" + LoggedId(bannerId) + ", intiId:" + LoggedId(intiId) +
+                                  ", intiVideoId:" + LoggedId(intiVideoId) + ", rewardVideoId:" + LoggedId(rewardVideoId) +
                                   ", fv_on:" + b(fvOn));
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kit/config/ad_config.h"
+#include "kit/config/config_log.h"
 #include "kit/util/debug_lines.h"
 #include "kit/util/pell_log.h"
 
@@ -95,8 +96,9 @@ void AdBase::ReadAdIds() {
   idRVInti = AdConfig::GetOptAsString(ids, name + "_rf", idRVInti);
   appKey = AdConfig::GetOptAsString(ids, "app_key", "");
   if (!appKey.empty()) PellLog::AddSecret(appKey);
-  PellLog::Info(TAG, "AdIds idBanner:" + idBanner + ",idInterstitail:" + idInterstitial + ",idVideo:" + idVideo +
-                         ",idRectangle:" + idRectangle + ",idRVInti:" + idRVInti);
+  PellLog::Info(TAG, "AdIds idBanner:" + LoggedId(idBanner) + ",idInterstitail:" + LoggedId(idInterstitial) +
+                         ",idVideo:" + LoggedId(idVideo) + ",idRectangle:" + LoggedId(idRectangle) +
+                         ",idRVInti:" + LoggedId(idRVInti));
 }
 
 void AdBase::PresetBannerPosition(int x, int y) {

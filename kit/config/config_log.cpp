@@ -15,6 +15,8 @@ std::string LoggedConfigValue(std::string_view key, std::string_view value) {
   return std::string(PellLog::SECRET_MASK);
 }
 
+std::string LoggedId(std::string_view id) { return id.empty() ? std::string() : std::string(PellLog::SECRET_MASK); }
+
 void RegisterConfigSecrets(std::string_view group, std::string_view optionText) {
   if (!AdConfig::IsSecretGroup(group)) return;
   for (const auto& [k, v] : AdConfig::ParserParams2Dict(optionText))

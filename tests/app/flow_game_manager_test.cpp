@@ -274,6 +274,7 @@ TEST_F(FlowTest, ARestartRestoresTheSavedGameAndOffersToContinue) {
 TEST_F(FlowTest, BackKeyClosesTheTopViewThenTheStartBoxAndOnlyThenSavesAndAsksToQuit) {
   PlayNewGame();
   harness->Run(app::GameManager::KIT_START_DELAY);  // the kit and its quit window are there
+  const int writes = engine::Prefs::Instance().SaveCount();  // the game came to rest and was kept
   harness->ui().Show<app::UIHome>();
   harness->BackKey();
   EXPECT_FALSE(harness->ui().GetUIView<app::UIHome>()->isShown);
@@ -283,7 +284,7 @@ TEST_F(FlowTest, BackKeyClosesTheTopViewThenTheStartBoxAndOnlyThenSavesAndAsksTo
   kit::AdLogicManager& kitStart = kit::AdLogicManager::Instance();
   EXPECT_EQ(kitStart.quitWindow(), nullptr);
   EXPECT_EQ(kitStart.quitAdDialog(), nullptr);
-  EXPECT_FALSE(OnDisk().HasKey("GameData_Stacks"));
+  EXPECT_EQ(engine::Prefs::Instance().SaveCount(), writes) << "closing views saves nothing";
 
   // The shipped configuration's built-in campaign is ready: its quit dialog asks.
   harness->Run(0.6);
@@ -292,6 +293,7 @@ TEST_F(FlowTest, BackKeyClosesTheTopViewThenTheStartBoxAndOnlyThenSavesAndAsksTo
   ASSERT_NE(asking, nullptr);
   EXPECT_TRUE(asking->IsShow());
   EXPECT_EQ(kitStart.quitWindow(), nullptr);
+  EXPECT_EQ(engine::Prefs::Instance().SaveCount(), writes + 1);
   EXPECT_TRUE(OnDisk().HasKey("GameData_Stacks"));
   EXPECT_FALSE(engine::Application::quitRequested());
 

@@ -1,5 +1,8 @@
 // Saving while cards move, and each step's changes in one write: a quit at any frame keeps
 // every move made, with the table the moves under way lead to.
+#include <nlohmann/json.hpp>
+
+#include "app/flow/auto_save.h"
 #include "app/flow_fixture.h"
 #include "app/screens/ui_home.h"
 #include "core/bus/msg_type.h"
@@ -28,6 +31,17 @@ Table Now() {
   t.score = core::ShareData::gameScore->GetScore();
   t.steps = core::ShareData::gameScore->GetStep();
   t.records = core::ShareData::recordList->Count();
+  return t;
+}
+
+// The table a kill leaves: what the stored file holds.
+Table Stored(const engine::Prefs& p) {
+  Table t;
+  t.stacks = nlohmann::json::parse(p.GetString("GameData_Stacks", "[]")).get<std::vector<std::vector<int>>>();
+  t.faces = nlohmann::json::parse(p.GetString("GameData_CardState", "[]")).get<std::vector<int>>();
+  t.score = p.GetInt("GameData_Score");
+  t.steps = p.GetInt("GameData_Step");
+  t.records = nlohmann::json::parse(p.GetString("GameData_Records", "[]")).size();
   return t;
 }
 
@@ -145,6 +159,52 @@ TEST_F(FlowSaveTest, APauseAndAWinEachWriteOnce) {
   const engine::Prefs disk = OnDisk();
   EXPECT_EQ(disk.GetInt(core::GameSaveHelper::KEY_STATE), int(GameState::Complete));
   EXPECT_NE(disk.GetString("Player_Statistics").find("\"gameWin\":1"), std::string::npos);
+}
+
+// On the desktop nothing promises a pause before the end (a kill, a crash, a power loss): each
+// step is on disk once the board rests, one write a step, none while cards move or the clock
+// alone runs.
+TEST_F(FlowSaveTest, EachStepIsOnDiskOnceTheBoardRestsWithoutAPause) {
+  PlayNewGame();
+  harness->Run(app::AutoSave::INTERVAL);
+  EXPECT_EQ(Stored(OnDisk()), Now()) << "the dealt game";
+  engine::Prefs& prefs = engine::Prefs::Instance();
+  const auto tapMove = [&] {
+    for (int c = 0; c < TABLEAU; ++c) {
+      const size_t before = core::ShareData::recordList->Count();
+      harness->Tap(GameHarness::GrabPoint(*harness->StackAt(c).GetTopCard()));
+      if (core::ShareData::recordList->Count() > before) return;
+    }
+    ADD_FAILURE() << "no column has a move";
+  };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } steps[] = {
+      {"a move", tapMove},
+      {"three quick moves share a write", [&] { tapMove(), tapMove(), tapMove(); }},
+      {"an undo", [&] { Post(MsgType::UI_Menu_Undo); }},
+      {"a stock deal", [&] {
+         harness->Tap(GameHarness::ToWindow(harness->StackAt(DEAL_STACK + 4).node().worldRect().center()));
+       }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.name);
+    const Table before = Now();
+    const int writes = prefs.SaveCount();
+    step.act();
+    while (harness->Busy()) {
+      EXPECT_EQ(prefs.SaveCount(), writes) << "a write while cards move";
+      harness->Frame();
+    }
+    ASSERT_NE(Now(), before);
+    harness->Run(app::AutoSave::INTERVAL + FRAME);
+    EXPECT_EQ(Stored(OnDisk()), Now());
+    EXPECT_EQ(prefs.SaveCount(), writes + 1);
+  }
+  const int writes = prefs.SaveCount();
+  harness->Run(5.0);
+  EXPECT_EQ(prefs.SaveCount(), writes) << "the clock alone";
 }
 
 }  // namespace

@@ -340,6 +340,47 @@ TEST_F(SaveTest, AHistoryThatDoesNotLeadBackToTheDealIsDroppedAndTheGameKept) {
   EXPECT_EQ(Take(), played) << "the true history still restores";
 }
 
+TEST_F(SaveTest, IdsOutOfRangeInTheHistoryDropItAndKeepTheGame) {
+  Deal(2);
+  Play();
+  logic().Save();
+  const Snapshot played = Take();
+  ASSERT_GE(played.history.size(), 2u);
+  const std::string recordsText = engine::Prefs::Instance().GetString("GameData_Records");
+  // Each of these once indexed the table with a number read from the file.
+  struct Case {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+  };
+  const std::vector<Case> cases = {
+      {"an origin past the last stack", [](nlohmann::json& j) { j[0]["origins"][0] = 26; }},
+      {"an origin of -1", [](nlohmann::json& j) { j.back()["origins"][0] = -1; }},
+      {"fewer origins than cards", [](nlohmann::json& j) { j[0]["origins"] = nlohmann::json::array(); }},
+      {"more origins than cards", [](nlohmann::json& j) { j[0]["origins"].push_back(3); }},
+      {"a card id of 5000", [](nlohmann::json& j) { j[0]["cards"][0] = 5000; }},
+      {"a card id of -1", [](nlohmann::json& j) { j.back()["cards"][0] = -1; }},
+      {"a flip of -7", [](nlohmann::json& j) { j[0]["flips"].push_back(-7); }},
+      {"a flip of 104", [](nlohmann::json& j) { j.back()["flips"].push_back(104); }},
+      {"a layer of -1", [](nlohmann::json& j) { j[0]["orders"][0] = -1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto j = nlohmann::json::parse(recordsText);
+    c.edit(j);
+    Store("GameData_Records", j.dump());
+    engine::Log::Capture log;
+    Restart();
+    EXPECT_EQ(logic().GetGameState(), GameState::Playing) << "the game is kept";
+    Snapshot restored = Take();
+    EXPECT_TRUE(restored.history.empty());
+    restored.history = played.history;
+    EXPECT_EQ(restored, played);
+    EXPECT_TRUE(log.Contains("saved history does not fit the table"));
+    EXPECT_FALSE(records().Undo());
+    Store("GameData_Records", recordsText);
+  }
+}
+
 TEST_F(SaveTest, MissingOrdersCountAsZero) {
   Deal(1);
   Play();

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <stdlib.h>
 
@@ -56,6 +57,8 @@ TEST(RunnerOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
       {{"--seconds", "-1"}, "--seconds"}, {{"--seconds", "nan"}, "--seconds"}, {{"--seed", "x"}, "--seed"},
       {{"--seed", "-3"}, "--seed"},      {{"--script"}, "--script"},    {{"--fullscreen"}, "--fullscreen"},
       {{"--seconds", "1e18"}, "--seconds"},  // a clock of doubles would never reach it
+      {{"--size", "16384x16384"}, "8192"},   // gigabytes of surfaces
+      {{"--size", "720x8193"}, "8192"},
   };
   for (const auto& b : bad) {
     const auto r = ParseOptions(b.args);
@@ -107,6 +110,8 @@ TEST(RunnerScriptTest, ABadLineIsReportedWithItsNumber) {
       {"1 rotate sideways\n", "s:1: rotate wants portrait or landscape"},
       {"1 screenshot\n", "s:1: screenshot wants a file name"},
       {"# fine\n1 jump 1 2\n", "s:2: unknown event \"jump\""},
+      {"1 tap 1 2\n1e300 tap 1 2\n", "s:2: the time must be at most"},  // a run without end
+      {"1e9 key escape\n", "s:1: the time must be at most"},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -329,6 +334,40 @@ TEST_F(RunnerRunTest, LeavingForTheBackgroundPausesFirstThenEndsTheRunHeadlessAn
     EXPECT_NE(Read(options.dataDir / "prefs.json").find("left"), std::string::npos);
     std::filesystem::remove_all(options.dataDir);
     engine::Prefs::ResetInstance();
+  }
+}
+
+TEST_F(RunnerRunTest, TermHangUpAndInterruptEndTheRunAsANormalExitThatSaves) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  ScopedEnv audio("SDL_AUDIODRIVER", "dummy");
+  for (const int sig : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const bool headless : {true, false}) {
+      SCOPED_TRACE(std::string(strsignal(sig)) + (headless ? ", headless" : ", window"));
+      struct sigaction before {};
+      sigaction(sig, nullptr, &before);
+      options.headless = headless;
+      options.seconds = 5;
+      int pauses = 0;
+      engine::RunReport report;
+      engine::Log::Capture log;
+      const int rc = engine::Run(options, [&](engine::Scene& scene) {
+        scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
+        scene.timers().After(0.2, [&] {
+          engine::Prefs::Instance().SetInt("moved", 1);
+          raise(sig);
+        });
+      }, &report);
+      EXPECT_EQ(rc, 0);
+      EXPECT_EQ(pauses, 1) << "the game saves on its pause";
+      EXPECT_LT(report.gameSeconds, 1.0);  // not the 5 s asked for
+      EXPECT_NE(Read(options.dataDir / "prefs.json").find("moved"), std::string::npos);
+      EXPECT_TRUE(log.Contains("quitting, the game is saved"));
+      struct sigaction after {};
+      sigaction(sig, nullptr, &after);
+      EXPECT_EQ(after.sa_handler, before.sa_handler) << "the handler the run found is back";
+      std::filesystem::remove_all(options.dataDir);
+      engine::Prefs::ResetInstance();
+    }
   }
 }
 

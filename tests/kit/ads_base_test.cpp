@@ -41,7 +41,10 @@ TEST_F(AdBaseTest, InitReadsPrioritiesIdsAndRetrySettingsAndKeepsTheKeyOutOfTheL
   EXPECT_EQ(ad->idRectangle, "");
   EXPECT_EQ(ad->idRVInti, "RF1");
   EXPECT_EQ(ad->appKey, "KEY-SECRET");
-  EXPECT_TRUE(capture.Contains("AdIds idBanner:B1,idInterstitail:F1,idVideo:V1,idRectangle:,idRVInti:RF1"));
+  // ids too short to be registered as secrets are masked all the same
+  EXPECT_TRUE(capture.Contains("AdIds idBanner:***,idInterstitail:***,idVideo:***,idRectangle:,idRVInti:***"));
+  for (const auto& line : capture.Lines())
+    for (const char* id : {"B1", "F1", "V1", "RF1"}) EXPECT_EQ(line.text.find(id), std::string::npos) << line.text;
   EXPECT_TRUE(capture.Contains("Priority priorityBanner:4, priorityInterstitial:7, priorityVideo:2"));
   EXPECT_FALSE(capture.Contains("KEY-SECRET"));
   EXPECT_EQ(ad->parent.Get(), canvas);
