@@ -1,5 +1,7 @@
 #include "app/glue/game_ad_helper.h"
 
+#include <limits>
+
 #include "app/settings/setting_manager.h"
 #include "engine/core/singletons.h"
 #include "engine/scene/scene.h"
@@ -15,6 +17,7 @@ using kit::PellPlayerPrefs;
 
 struct AdGlueState {
   int showAdOnMainDealTime = 0;
+  int interstitialCalls = 0;  // this run's, for the configuration's count pacing
   kit::AdIsMuteCallback isMute;
   kit::NotificationSettingCallback notificationSetting;
 };
@@ -53,7 +56,14 @@ void GameAdHelper::SetOrientation(bool isLandscape) {
   kit::AdSdk::Instance().SetOrientation(isLandscape, /*hideBanner=*/true, /*force=*/true, ORIENTATION_DELAY);
 }
 
-void GameAdHelper::ShowInterstitial() { kit::AdSdk::Instance().ShowSmartInterstitial(0, nullptr); }
+// Every call is one chance at an interstitial (one per new game, replay or daily game), the
+// first one numbered 1: with the count pacing's `times` n the n-th, 2n-th, ... call may show.
+// A call that always passed 0 would let every call show, whatever n says.
+void GameAdHelper::ShowInterstitial() {
+  int& calls = State().interstitialCalls;
+  calls = calls == std::numeric_limits<int>::max() ? 1 : calls + 1;
+  kit::AdSdk::Instance().ShowSmartInterstitial(calls, nullptr);
+}
 
 void GameAdHelper::ShowInterstitialOnMainDeal() {
   AdGlueState& s = State();

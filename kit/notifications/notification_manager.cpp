@@ -31,10 +31,13 @@ std::optional<int> DecimalInt(std::string_view item) {
 
 }  // namespace
 
-int64_t NotificationManager::TomorrowMidnight() {
+int64_t NotificationManager::TomorrowMidnight() { return TomorrowAt(0); }
+
+int64_t NotificationManager::TomorrowAt(int hours) {
   engine::LocalDateTime t = engine::WallClock::Now();
   t.day += 1;
-  t.hour = t.minute = t.second = 0;
+  t.hour = hours;  // normalised on the local calendar
+  t.minute = t.second = 0;
   return engine::WallClock::FromLocal(t);
 }
 
@@ -59,11 +62,19 @@ bool NotificationManager::NotificationsOn() const { return !settingCallback_ || 
 void NotificationManager::OnManagerReady() {
   PellLog::IntegrationLog("Init...NotificationManager Ready");
   // What an earlier run scheduled is replaced, so reminders do not pile up across launches.
-  if (NotificationsOn()) StartScheduling(/*replaceEarlier=*/true);
+  if (NotificationsOn()) {
+    StartScheduling(/*replaceEarlier=*/true);
+    return;
+  }
+  // Switched off, perhaps before the service was there to hear it: nothing an earlier run
+  // scheduled may stay.
+  ++schedulePass_;
+  if (services::LocalNotifications* service = ntfManager_.Get()) service->CancelAllScheduledNotifications();
 }
 
 void NotificationManager::SetNotificationsEnabled(bool on) {
   PellLog::Debug(std::string("NotificationManager SetNotificationsEnabled : ") + BoolText(on));
+  ++schedulePass_;  // a plan still waiting for the configuration is for the old setting
   // Before Init there is no service; the setting is read when it becomes ready.
   services::LocalNotifications* service = ntfManager_.Get();
   if (!service) return;
@@ -72,12 +83,15 @@ void NotificationManager::SetNotificationsEnabled(bool on) {
 }
 
 void NotificationManager::StartScheduling(bool replaceEarlier) {
-  if (engine::Node* node = host_.Get()) node->StartRoutine(ScheduleRoutine(replaceEarlier));
+  const uint64_t pass = ++schedulePass_;
+  if (engine::Node* node = host_.Get()) node->StartRoutine(ScheduleRoutine(replaceEarlier, pass));
 }
 
-engine::Routine NotificationManager::ScheduleRoutine(bool replaceEarlier) {
+engine::Routine NotificationManager::ScheduleRoutine(bool replaceEarlier, uint64_t pass) {
   co_await engine::NextFrame();
   while (!AdConfig::Instance().ready()) co_await engine::WaitSeconds(CONFIG_POLL_SECONDS);
+  // One plan for the last switch: a start overtaken by a later one or by the switch ends here.
+  if (pass != schedulePass_) co_return;
   const AdConfig::Opts opts = AdConfig::Instance().GetOpts(GROUP_NOTIFICATION);
   const int exe = AdConfig::GetOptAsInt(opts, KEY_EXE, DEFAULT_EXE);
   if (exe == EXE_NONE) co_return;
@@ -96,11 +110,10 @@ engine::Routine NotificationManager::ScheduleRoutine(bool replaceEarlier) {
 void NotificationManager::SetOneTimeNotification(std::string_view timespan) {
   PellLog::Debug("SetOneTimeNotification timeSpan:" + std::string(timespan));
   const std::string hours = timespan.empty() ? defaultOneTimeTimespan : std::string(timespan);
-  const int64_t midnight = TomorrowMidnight();
   for (const std::string& item : Utils::SplitStr(hours)) {
     const std::optional<int> h = DecimalInt(item);
     if (!h) continue;
-    const int64_t delivery = midnight + int64_t(*h) * TimerUtils::SECONDS_PER_HOUR;
+    const int64_t delivery = TomorrowAt(*h);
     PellLog::Debug("SetOneTimeNotification dt:" + DateText(delivery));
     Send(delivery, /*reschedule=*/false);
   }
@@ -119,7 +132,7 @@ void NotificationManager::SetRepeatNotification(std::string_view timespan) {
     int h = DecimalInt(item).value_or(DEFAULT_REPEAT_HOUR);
     if (h >= HOURS_PER_DAY) h = 0;
     if (h != previous) {
-      const int64_t delivery = midnight + int64_t(h) * TimerUtils::SECONDS_PER_HOUR;
+      const int64_t delivery = TomorrowAt(h);
       PellLog::Debug("SetRepeatNotification:" + DateText(delivery));
       Send(delivery, /*reschedule=*/true);
     }

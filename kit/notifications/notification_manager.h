@@ -77,17 +77,21 @@ class NotificationManager : public engine::Singleton<NotificationManager> {
   void OnNotificationsReceived(const services::LocalNotification& notification);
   void OnNotificationsClicked(const services::LocalNotification& notification);
 
-  // Unix seconds of tomorrow's local midnight.
+  // Unix seconds of tomorrow's local midnight, and of a number of hours after it on the local
+  // calendar (24 is the midnight after, whatever a change of daylight-saving time does).
   static int64_t TomorrowMidnight();
+  static int64_t TomorrowAt(int hours);
 
  private:
-  engine::Routine ScheduleRoutine(bool replaceEarlier);
+  engine::Routine ScheduleRoutine(bool replaceEarlier, uint64_t pass);
   void StartScheduling(bool replaceEarlier);
   void Send(int64_t deliveryTime, bool reschedule);
 
   KitHost host_{std::string(HOST_NAME)};
   NotificationSettingCallback settingCallback_;
   engine::Weak<services::LocalNotifications> ntfManager_;
+  // Bumped by every start of scheduling and every switch: a routine from before stands down.
+  uint64_t schedulePass_ = 0;
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "services/common/back_key_holder.h"
 #include "services/common/overlay.h"
 #include "services/common/service_texts.h"
 
@@ -36,6 +37,8 @@ ConsentFormView* ConsentFormView::Build(engine::Scene& scene, std::string_view n
   engine::Scene::BuildScope build(scene);
   engine::Node* panel = MakeOverlay(scene, name);
   auto* view = panel->parent()->AddComponent<ConsentFormView>();
+  // The form asks for an answer: the back key neither closes it nor reaches the game beneath.
+  panel->parent()->AddComponent<BackKeyHolder>();
   view->answered_ = std::move(answered);
   const float m = MARGIN;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "services/common/back_key_holder.h"
 #include "services/common/overlay.h"
 
 namespace services {
@@ -14,9 +15,11 @@ engine::Node* GamesServiceScreen::Show(std::string_view title, const std::vector
   engine::Scene::BuildScope build(*scene);
   engine::Node* panel = MakeOverlay(*scene, NODE_NAME);
   engine::Weak<engine::Node> root = panel->parent();
-  panel->AddComponent<engine::Button>()->onClick.AddListener([root] {
+  auto close = [root] {
     if (root) engine::Destroy(root.Get());
-  });
+  };
+  panel->AddComponent<engine::Button>()->onClick.AddListener(close);
+  root->AddComponent<BackKeyHolder>()->onBack = close;  // the key closes it, as a tap does
   FitLine(*engine::MakeText(*panel, "Title", engine::Place::TopStrip(TITLE_HEIGHT, 0.f, MARGIN), title,
                             OverlayStyle::Text(OverlayStyle::TITLE_SIZE, engine::TextAnchor::MiddleCenter)));
   std::string body;

@@ -1,6 +1,6 @@
 #pragma once
 // The games service's own screen: a title and a list of lines over the whole window, on a
-// canvas of its own above the game. A tap anywhere closes it.
+// canvas of its own above the game. A tap anywhere, or the back key, closes it.
 #include <string>
 #include <string_view>
 #include <vector>

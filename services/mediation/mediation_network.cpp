@@ -343,8 +343,21 @@ void MediationNetwork::CreateBanner(const std::string& unit, BannerPosition posi
     Load(u);
   } else {
     ++u.state.loadRequests;
+    // A unit that has its ad answers "loaded" again, as after a load, so that a caller that
+    // hid it (a device turn) can show it again without waiting for the next refresh.
+    if (u.state.ready) AnswerLoadedAgain(u);
   }
   RefreshBannerView();
+}
+
+void MediationNetwork::AnswerLoadedAgain(const Unit& u) {
+  const uint64_t generation = u.generation;
+  Later(u.plan.loadDelay, [this, unit = u.id, generation] {
+    auto found = units_.find(unit);
+    if (found == units_.end() || found->second->generation != generation || !found->second->state.ready) return;
+    auto cb = bannerCallbacks_;
+    Deliver([cb, unit, info = InfoFor(*found->second)] { if (cb->onLoaded) cb->onLoaded(unit, info); });
+  });
 }
 
 void MediationNetwork::SetBannerBackgroundColor(const std::string& unit, const engine::Color& color) {
@@ -373,7 +386,8 @@ void MediationNetwork::HideBanner(const std::string& unit) {
 }
 
 void MediationNetwork::ClickBanner() {
-  if (visibleBanner_.empty()) return;
+  // a banner under a full-screen ad or the consent dialog is not there for the player's finger
+  if (visibleBanner_.empty() || IsFullscreenUp() || consentUp_) return;
   const Unit& u = *units_[visibleBanner_];
   if (!u.state.ready) return;
   auto cb = bannerCallbacks_;

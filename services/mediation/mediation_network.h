@@ -86,6 +86,7 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
   // ---- banner ----------------------------------------------------------------------------
   void SetBannerCallbacks(BannerCallbacks callbacks);
   // Creates the unit (or moves it) and loads it when it has no ad; it stays hidden until shown.
+  // A unit that has its ad answers loaded again after the scripted load delay.
   void CreateBanner(const std::string& unit, BannerPosition position);
   void SetBannerBackgroundColor(const std::string& unit, const engine::Color& color);
   void ShowBanner(const std::string& unit);
@@ -119,6 +120,7 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
   Unit& UnitFor(const std::string& unit, AdFormat format);
   void Load(Unit& u);
   void FinishLoad(const std::string& unit, uint64_t generation, const LoadStep& step);
+  void AnswerLoadedAgain(const Unit& u);
   void ShowFullscreen(const std::string& unit, AdFormat format);
   void StartCountdown(uint64_t show, int seconds);
   void EndFullscreen();

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "services/common/back_key_holder.h"
 
 namespace services {
 namespace {
@@ -85,6 +85,8 @@ void MediationView::ShowBanner(bool top, const std::string& label, const engine:
   creative->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
   AddLabel(*creative, "Label", label, BANNER_FONT, TEXT_COLOR);
   banner_ = strip;
+  // Each new creative comes in as the canvas's last child; a full-screen ad up there stays on top.
+  if (fullscreen_) fullscreen_->SetAsLastSibling();
 }
 
 void MediationView::HideBanner() { Remove(banner_); }
@@ -100,14 +102,7 @@ void MediationView::OpenFullscreen(const std::string& title, const std::string& 
   cover->AddComponent<engine::Image>()->color = COVER_COLOR;
   cover->AddComponent<engine::Button>()->onClick.AddListener(std::move(onClick));
   // A full-screen ad is a screen of its own on a phone: the back key is its, not the game's.
-  StopTakingBackKey();
-  if (engine::EventSystem* events = engine::EventSystem::Current()) {
-    backEvents_ = events;
-    backListener_ = events->AddBackKeyListener([shown = engine::Weak<engine::Node>(cover)] {
-      engine::EventSystem* current = engine::EventSystem::Current();
-      if (shown && current) current->TakeBackKey();
-    });
-  }
+  cover->AddComponent<BackKeyHolder>();
 
   engine::Node* head = cover->AddChild("Title");
   head->SetAnchors({0.f, 0.5f}, {1.f, 0.5f});
@@ -145,15 +140,6 @@ void MediationView::SetCountdown(const std::string& text) {
 void MediationView::CloseFullscreen() {
   Remove(fullscreen_);
   countdown_.Reset();
-  StopTakingBackKey();
-}
-
-void MediationView::StopTakingBackKey() {
-  if (backListener_ >= 0 && backEvents_ && backEvents_ == engine::EventSystem::Current()) {
-    backEvents_->RemoveBackKeyListener(backListener_);
-  }
-  backListener_ = -1;
-  backEvents_ = nullptr;
 }
 
 }  // namespace services

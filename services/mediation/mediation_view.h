@@ -9,7 +9,6 @@
 #include "engine/scene/weak.h"
 
 namespace engine {
-class EventSystem;
 class Node;
 class Text;
 }  // namespace engine
@@ -51,11 +50,6 @@ class MediationView {
   engine::Weak<engine::Node> banner_;
   engine::Weak<engine::Node> fullscreen_;
   engine::Weak<engine::Text> countdown_;
-  // The back-key listener of an open full-screen ad, on the event system it was added to (used
-  // only while that system is still the current one).
-  int backListener_ = -1;
-  engine::EventSystem* backEvents_ = nullptr;
-  void StopTakingBackKey();
 };
 
 }  // namespace services

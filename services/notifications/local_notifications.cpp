@@ -1,6 +1,7 @@
 #include "services/notifications/local_notifications.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
@@ -16,6 +17,13 @@ constexpr const char* DEFAULT_APP_NAME = "Spider";
 constexpr const char* DESKTOP_KEY = "desktop";
 constexpr const char* NEXT_ID_KEY = "next_id";
 constexpr const char* SCHEDULED_KEY = "scheduled";
+constexpr int LAST_ID = std::numeric_limits<int>::max();
+
+bool InRange(int64_t delivery) {
+  return delivery >= LocalNotifications::EARLIEST_DELIVERY && delivery <= LocalNotifications::LATEST_DELIVERY;
+}
+
+int IdAfter(int id) { return id >= LAST_ID || id < 1 ? 1 : id + 1; }
 
 }  // namespace
 
@@ -62,7 +70,12 @@ std::optional<LocalNotification> LocalNotifications::ScheduleNotification(LocalN
     engine::Log::Warning("[Notifications] not initialised: notification dropped");
     return std::nullopt;
   }
-  notification.id = nextId_++;
+  if (!InRange(notification.deliveryTime)) {
+    engine::Log::Warning("[Notifications] a delivery time out of range is refused: " +
+                         std::to_string(notification.deliveryTime));
+    return std::nullopt;
+  }
+  notification.id = TakeId();
   engine::Log::Info("[Notifications] notification " + std::to_string(*notification.id) + " scheduled for " +
                     std::to_string(notification.deliveryTime) + ": " + notification.body);
   scheduled_.push_back(notification);
@@ -101,7 +114,8 @@ std::vector<LocalNotification> LocalNotifications::TakeDue() {
     }
     due.push_back(n);
     if (n.reschedule) {
-      while (n.deliveryTime <= now) n.deliveryTime += REPEAT_SECONDS;
+      // the first repeat after now, however many days were missed
+      n.deliveryTime += ((now - n.deliveryTime) / REPEAT_SECONDS + 1) * REPEAT_SECONDS;
       keep.push_back(std::move(n));
     }
   }
@@ -125,15 +139,33 @@ void LocalNotifications::Load() {
   nextId_ = std::max(1, Field(*stored, NEXT_ID_KEY, 1, WHO));
   auto list = stored->find(SCHEDULED_KEY);
   if (list == stored->end() || !list->is_array()) return;
+  int highest = 0;
   for (const nlohmann::json& entry : *list) {
     try {
       LocalNotification n = entry.get<LocalNotification>();
-      if (n.id) nextId_ = std::max(nextId_, *n.id + 1);
+      if (!InRange(n.deliveryTime)) {
+        engine::Log::Warning("[Notifications] an entry of the schedule due at an impossible time is dropped: " +
+                             std::to_string(n.deliveryTime));
+        continue;
+      }
+      if (n.id) highest = std::max(highest, *n.id);
       scheduled_.push_back(std::move(n));
     } catch (const nlohmann::json::exception& e) {
       engine::Log::Warning(std::string("[Notifications] a damaged entry of the schedule is skipped: ") + e.what());
     }
   }
+  if (highest >= nextId_) nextId_ = IdAfter(highest);
+}
+
+int LocalNotifications::TakeId() {
+  auto inUse = [this](int id) {
+    return std::any_of(scheduled_.begin(), scheduled_.end(), [id](const LocalNotification& n) { return n.id == id; });
+  };
+  int id = nextId_ < 1 ? 1 : nextId_;
+  // at most one pass over the schedule's ids finds a free one
+  for (size_t tries = 0; tries <= scheduled_.size() && inUse(id); ++tries) id = IdAfter(id);
+  nextId_ = IdAfter(id);
+  return id;
 }
 
 void LocalNotifications::Store() const {

@@ -28,6 +28,9 @@ class LocalNotifications : public engine::Behaviour {
   static constexpr int64_t REPEAT_SECONDS = 24 * 60 * 60;
   // The wall clock is looked at again at least this often while something is scheduled.
   static constexpr double LONGEST_WAIT = 60;
+  // Delivery times the service takes: from 1970 to the end of year 9999 (Unix seconds).
+  static constexpr int64_t EARLIEST_DELIVERY = 0;
+  static constexpr int64_t LATEST_DELIVERY = 253402300799;
 
   using Callback = std::function<void(const LocalNotification&)>;
   Callback onNotificationReceived;
@@ -45,7 +48,9 @@ class LocalNotifications : public engine::Behaviour {
   // The app's name as the device shows it (from the settings, read at Initialize).
   const std::string& productName() const { return productName_; }
 
-  // Schedules one and gives it back with its id; none before Initialize.
+  // Schedules one and gives it back with its id; none before Initialize or for a delivery time
+  // out of range. Ids run from 1 up; after the largest int they start again at 1, passing
+  // over those still scheduled.
   std::optional<LocalNotification> ScheduleNotification(LocalNotification notification);
   void CancelAllScheduledNotifications();
   const std::vector<LocalNotification>& scheduled() const { return scheduled_; }
@@ -61,6 +66,7 @@ class LocalNotifications : public engine::Behaviour {
   // Takes the due notifications out of the schedule (rescheduled ones move on a day).
   std::vector<LocalNotification> TakeDue();
   void ArmTimer();
+  int TakeId();
 
   std::filesystem::path file_;
   bool fileSet_ = false;

@@ -40,6 +40,7 @@ class GameSceneTest : public ::testing::Test {
     return p;
   }
   bool Logged(std::string_view fragment) const { return log_->Contains(fragment); }
+  const fs::path& dataDir() const { return root_; }
 
   void Post(std::string_view name) { harness->bus().PostMessage(name); }
   // Past the loading overlay, with the home screen put away.

@@ -109,11 +109,13 @@ TEST_F(RateDialogTest, AWonGameThatMakesThePromptDueShowsTheDialogAndAStarStarts
   for (int i = 0; i < CONFIG_POLLS && !kit::AdConfig::Instance().ready(); ++i) harness->Run(CONFIG_POLL);
   ASSERT_TRUE(kit::AdConfig::Instance().ready());
   kit::PellLog::SetLogType(kit::PellLog::INITIAL_MASK);  // the ad's events are debug lines
+  // the shipped pacing shows an interstitial at every second new game: this run had one before
+  app::GameAdHelper::ShowInterstitial();
   auto* home = harness->ui().GetUIView<app::UIHome>();
   harness->TapNode(home->startBtn->node());
   ASSERT_TRUE(harness->WaitIdle());
-  // the shipped configuration shows an interstitial at the new deal (the built-in campaign, the
-  // only one loaded yet, after its ad break); the player closes it
+  // so the shipped configuration shows one at this new deal (the built-in campaign, the only one
+  // loaded yet, after its ad break); the player closes it
   harness->Run(AD_SHOWN_AFTER);
   harness->BackKey();
   harness->Run(CLOSE_TIME);

@@ -66,6 +66,13 @@ class AdsE2eTest : public E2eTest {
     return c.value_or(SDL_Color{0, 0, 0, 0});
   }
 
+  // The shipped ads, paced to every new game (shipped: every second), so that the first deal has one.
+  fs::path EveryNewGameAds() {
+    const fs::path data = Dir("data", /*ads=*/true);
+    Configure(data, {{"full_opts_extra", "video_menu=10;delay=0;times=1;cd=60;full_mode=0"}});
+    return data;
+  }
+
   struct Places {
     engine::Vec2 newGame, quitExit, quitPicture;
   };
@@ -110,7 +117,7 @@ TEST_F(AdsE2eTest, TheBannerShowsANewDealsInterstitialClosesAndTheBackKeyOpensTh
   script.Shot(QUIT_UP, quit);
   script.Tap(EXIT_AT, places.quitExit);
   script.Shot(EXIT_AT + SETTLED, gone);
-  const fs::path data = Dir("data", /*ads=*/true);
+  const fs::path data = EveryNewGameAds();
   const RunResult run = Spider(data, script, RUN_SECONDS);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
@@ -178,7 +185,7 @@ TEST_F(AdsE2eTest, AWindowShowsTheBannerAndTheFullScreenTestAd) {
   script.Shot(BANNER_SHOWN, banner);
   script.Tap(NEW_DEAL, places.newGame);
   script.Shot(AD_UP, ad);
-  const fs::path data = Dir("data", /*ads=*/true);
+  const fs::path data = EveryNewGameAds();
   const RunResult run = Spider(data, script, AD_UP + SETTLED, SEED, /*headless=*/false);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_TRUE(run.Said("Runner: screenshot " + ad.string())) << run.output;

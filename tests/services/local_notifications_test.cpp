@@ -134,6 +134,38 @@ TEST_F(LocalNotificationsTest, AnEntryMissingItsTimeIsSkippedAlone) {
   EXPECT_EQ(service_->scheduled().front().body, "ok");
 }
 
+// A schedule another program damaged: impossible times are dropped (a daily one far in the past
+// must not walk forward a day at a time), a daily one a thousand days late comes back at its
+// next hour, and ids at the top of the range start again at 1, passing over those still there.
+TEST_F(LocalNotificationsTest, ImpossibleTimesAreDroppedAndIdsAtTheTopStartAgain) {
+  const int64_t late = NOON - 1000 * LocalNotifications::REPEAT_SECONDS + 5;
+  WriteFile(LocalNotifications::FILE_NAME, R"({"next_id": 2147483647, "scheduled": [
+      {"id": 3, "body": "float past", "delivery": -9.2e18, "reschedule": true},
+      {"id": 4, "body": "integer past", "delivery": -9200000000000000000, "reschedule": true},
+      {"id": 6, "body": "too far", "delivery": 1e300},
+      {"id": 7, "body": "beyond int64", "delivery": 18446744073709551615},
+      {"id": 2147483647, "body": "top", "delivery": )" + std::to_string(NOON + 600) + R"(},
+      {"id": 1, "body": "late daily", "delivery": )" + std::to_string(late) + R"(, "reschedule": true}]})");
+  engine::Log::Capture log;
+  Start();
+  Frame();
+  std::vector<std::string> kept;
+  for (const auto& n : service_->scheduled()) kept.push_back(n.body);
+  EXPECT_EQ(kept, (std::vector<std::string>{"top", "late daily"}));
+  EXPECT_TRUE(log.Contains("due at an impossible time is dropped"));
+  EXPECT_EQ(received_, std::vector<std::string>{"late daily"});
+  EXPECT_EQ(service_->scheduled()[1].deliveryTime, NOON + 5);
+
+  std::vector<int> ids;
+  for (int i = 0; i < 2; ++i) ids.push_back(*service_->ScheduleNotification(At(NOON + 60, "new"))->id);
+  EXPECT_EQ(ids, (std::vector<int>{2, 3}));  // 1 is still scheduled
+  EXPECT_FALSE(service_->ScheduleNotification(At(-9200000000000000000, "refused")));
+  Restart();
+  Start();
+  Frame();
+  EXPECT_EQ(*service_->ScheduleNotification(At(NOON + 60, "after a restart"))->id, 4);
+}
+
 TEST(LogPresenter, WritesTheNotificationToTheLog) {
   engine::Log::Capture log;
   LocalNotification n;

@@ -2,6 +2,7 @@
 // rewards, banners, start-up, the worker-thread mode and damaged scripts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -244,6 +245,59 @@ TEST_F(MediationNetworkTest, FullScreenAdTakesAllInput) {
     EXPECT_TRUE(hit->IsChildOf(net.fullscreenNode()));
   }
   EXPECT_TRUE(net.fullscreenNode()->Find("CloseButton") != nullptr);
+}
+
+// The kit hides the banner at a device turn and asks for one again 2 s later: the unit that
+// has its ad answers loaded again after the load delay, not only at its next refresh.
+TEST_F(MediationNetworkTest, ARequestForALoadedBannerAnswersLoadedAgain) {
+  auto& net = Net(R"({"banner": {"load_delay": 0.5, "refresh": 30}})");
+  Start(net);
+  net.CreateBanner("b1", BannerPosition::BottomCenter);
+  Run(1);
+  net.ShowBanner("b1");
+  net.HideBanner("b1");
+  Run(0.1);  // the impression's revenue
+  log.clear();
+  net.CreateBanner("b1", BannerPosition::BottomCenter);
+  Run(0.3);
+  EXPECT_TRUE(log.empty());
+  Run(0.3);
+  EXPECT_EQ(log, Log{"banner:loaded"});
+  EXPECT_EQ(net.StateOf("b1")->loadRequests, 2);
+  net.ShowBanner("b1");
+  EXPECT_NE(net.bannerNode(), nullptr);
+}
+
+// Each refresh puts a new creative on the canvas; a full-screen ad up there stays above it, and
+// the banner under it takes no click.
+TEST_F(MediationNetworkTest, AFullScreenAdStaysAboveTheBannersRefreshes) {
+  engine::Node* canvas = scene.CreateNode("AdCanvas");
+  canvas->AddComponent<engine::Canvas>();
+  engine::EventSystem events(scene);
+  auto& net = Net(R"({"interstitial": {"load_delay": 0}, "banner": {"load_delay": 0.5, "refresh": 2}})");
+  Start(net);
+  net.CreateBanner("b1", BannerPosition::BottomCenter);
+  net.LoadInterstitial("u1");
+  Run(1);
+  net.ShowBanner("b1");
+  net.ShowInterstitial("u1");
+  for (int refresh = 0; refresh < 3; ++refresh) {
+    Run(2.5);  // a refresh with its load
+    if (refresh == 2) net.ShowBanner("b1");  // as the kit does at each banner_loaded
+    ASSERT_NE(net.bannerNode(), nullptr);
+    ASSERT_EQ(canvas->children().back().get(), net.fullscreenNode());
+    engine::Node* hit = events.Raycast({360, 20});  // on the bottom strip
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->IsChildOf(net.fullscreenNode()));
+  }
+  log.clear();
+  net.ClickBanner();
+  Run(0.2);
+  EXPECT_TRUE(log.empty());
+  net.CloseFullscreen();
+  net.ClickBanner();
+  Run(0.2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "banner:click"), 1);
 }
 
 TEST(MediationScriptTest, DamagedFieldsFallBackOneByOne) {

@@ -1,5 +1,8 @@
 #include "kit/notifications/notification_manager.h"
 
+#include <stdlib.h>
+#include <time.h>
+
 #include <algorithm>
 
 #include "kit/ads_fixture.h"
@@ -140,6 +143,98 @@ TEST_F(NotificationTest, EachLaunchReplacesWhatTheLastOneScheduled) {
   Configure("exe=0");
   Start();
   EXPECT_EQ(Scheduled().size(), 6u);
+}
+
+// The player said no to reminders, perhaps in the first seconds of a launch, before the service
+// was there to hear it: what an earlier launch scheduled goes, and switching on again plans once.
+TEST_F(NotificationTest, ALaunchThatFindsTheSwitchOffLeavesNoReminders) {
+  bool on = true;
+  auto setting = [&] { return PellNotificationSetting{on, ""}; };
+  Configure(std::nullopt);
+  Start(setting);
+  ASSERT_EQ(Scheduled().size(), 6u);
+  Relaunch();
+  on = false;
+  NotificationManager::Instance().SetNotificationsEnabled(false);  // no service yet
+  Configure(std::nullopt);
+  Start(setting);
+  EXPECT_TRUE(Scheduled().empty());
+  EXPECT_TRUE(ReadJson(LocalNotifications::FILE_NAME)["scheduled"].empty());
+  on = true;
+  NotificationManager::Instance().SetNotificationsEnabled(true);
+  Frames(2);
+  EXPECT_EQ(Scheduled().size(), 6u);
+  EXPECT_EQ(ReadJson(LocalNotifications::FILE_NAME)["scheduled"].size(), 6u);
+}
+
+// A plan waits for the configuration; switches made meanwhile decide what it does.
+TEST_F(NotificationTest, SwitchesWhileThePlanWaitsLeaveOnlyTheLastOnesPlan) {
+  bool on = true;
+  InitBoth();
+  NotificationManager::Instance().Init([&] { return PellNotificationSetting{on, ""}; });
+  Frames(3);  // ready, the plan waiting: there is no configuration yet
+  on = false;
+  NotificationManager::Instance().SetNotificationsEnabled(false);
+  Configure(std::nullopt);
+  Frames(10);
+  EXPECT_TRUE(Scheduled().empty());
+
+  Relaunch();
+  on = true;
+  InitBoth();
+  NotificationManager::Instance().Init([&] { return PellNotificationSetting{on, ""}; });
+  Frames(3);
+  for (bool next : {false, true, false, true}) NotificationManager::Instance().SetNotificationsEnabled(next);
+  Configure(std::nullopt);
+  Frames(10);
+  EXPECT_EQ(Scheduled().size(), 6u);
+}
+
+// The plans name local calendar hours after tomorrow's midnight; a change of daylight-saving
+// time on the way moves none of them off the hour.
+TEST_F(NotificationTest, PlannedHoursAreLocalAcrossADaylightSavingChange) {
+  struct Zone {
+    std::optional<std::string> saved;
+    explicit Zone(const char* tz) {
+      if (const char* s = getenv("TZ")) saved = s;
+      setenv("TZ", tz, 1);
+      tzset();
+    }
+    ~Zone() {
+      if (saved) {
+        setenv("TZ", saved->c_str(), 1);
+      } else {
+        unsetenv("TZ");
+      }
+      tzset();
+    }
+  } zone("CET-1CEST,M3.5.0,M10.5.0/3");  // summer time from 29 March 2026, 02:00
+  struct Case {
+    int64_t now;
+    const char* group;
+    std::vector<std::array<int, 3>> local;  // day of March (32 = 1 April...), hour, minute
+  };
+  constexpr int64_t MARCH_10_NOON_UTC = standin::NOON;
+  constexpr int64_t MARCH_28_NOON_UTC = standin::NOON + 18 * 86400;
+  const Case cases[] = {
+      {MARCH_10_NOON_UTC, "exe=1", {{12, 0, 0}, {14, 0, 0}, {16, 0, 0}, {26, 0, 0}, {31, 0, 0}, {36, 0, 0}}},
+      {MARCH_28_NOON_UTC, "exe=2;timespan=1,9,21", {{29, 1, 0}, {29, 9, 0}, {29, 21, 0}}},
+      {MARCH_28_NOON_UTC, "exe=1;timespan=0,24", {{29, 0, 0}, {30, 0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    Relaunch();
+    engine::WallClock::SetFixed(c.now);  // local time is the zone's
+    standin::fs::remove(dir_ / LocalNotifications::FILE_NAME);
+    Configure(c.group);
+    Start();
+    std::vector<std::array<int, 3>> local;
+    for (const auto& n : Scheduled()) {
+      const engine::LocalDateTime t = engine::WallClock::ToLocal(n.deliveryTime);
+      local.push_back({t.month == 4 ? 31 + t.day : t.day, t.hour, t.minute});
+    }
+    EXPECT_EQ(local, c.local);
+  }
 }
 
 TEST_F(NotificationTest, ReceivedAndClickedReachAnalytics) {
