@@ -176,6 +176,18 @@ TEST_F(PrefsDamageTest, ADamagedFileKeepsWhatItHoldsAndThePreviousCopyGivesOnlyT
     EXPECT_TRUE(log.Contains("previous good copy"));
     if (c.damage) EXPECT_EQ(Read(File().string() + Prefs::DAMAGED_SUFFIX), text) << "the damaged file is kept aside";
   }
+
+  // A value unreadable in a file that still parses whole: that key alone comes from the older copy.
+  ClearDamaged();
+  PlaceGame();
+  std::string text = Read(File());
+  text[text.find("\"int\"", text.find("\"GameData_Step\"")) + 3] ^= 0x01;  // "inu"
+  Write(File(), text);
+  Prefs p;
+  EXPECT_TRUE(p.Open(dir_));
+  for (const auto& [key, value] : now) {
+    EXPECT_TRUE(Holds(p, key, key == "GameData_Step" ? older.at(key) : value)) << key;
+  }
 }
 
 TEST_F(PrefsDamageTest, WithBothCopiesDamagedAFlippedBraceCostsOnlyItsOwnValue) {
