@@ -31,56 +31,68 @@ bool Prefs::Load(const std::filesystem::path& file) {
   mismatchLogged_.clear();
   std::string text, error;
   switch (ReadRegularFile(file, text, error)) {
-    case FileRead::Missing: return true;  // first start
+    case FileRead::Missing: {
+      // A run that set a damaged file aside may end before its first save: the previous good
+      // copy then still holds the settings.
+      std::error_code ec;
+      if (!std::filesystem::exists(std::filesystem::symlink_status(PreviousFile(), ec))) return true;  // first start
+      return Restore(file.string() + " is missing");
+    }
     case FileRead::NotRegular:
-      // Opening a pipe would hang the start; writing over a device would destroy it.
-      blocked_ = true;
-      Log::Error("Prefs: " + file.string() + " is not a regular file (" + error +
-                 "): not read and not written over; settings stay in memory");
-      return false;
+      // Never opened (a pipe would hang the start) nor written over (a device would be
+      // destroyed), but set aside, so that the settings can be saved again.
+      if (!KeepAside(file)) blocked_ = true;
+      return Restore(file.string() + " is not a regular file (" + error + "), set aside");
     case FileRead::Failed:
       // Kept aside like a damaged file, so the next save cannot overwrite what may still be readable.
-      return LoadDamaged(file, "cannot read it: " + error, {}, false);
+      KeepAside(file);
+      return Restore("cannot read " + file.string() + " (" + error + "), kept aside");
     case FileRead::Read: break;
   }
   prefs_file::ReadResult read = prefs_file::Parse(text);
   for (const std::string& key : read.skipped)
     Log::Warning("Prefs: skipped unreadable value of key " + LogExcerpt(key));
+  values_ = std::move(read.values);
   if (read.whole) {
-    values_ = std::move(read.values);
+    if (!read.skipped.empty()) {
+      const Previous old = FillFromPrevious();
+      if (old.found)
+        Log::Warning(fmt::format("Prefs: {0} missing values taken from the previous good copy {1}", old.added,
+                                 PreviousFile().string()));
+    }
     return true;
   }
-  const std::string why = read.truncated ? "damaged settings file, cut short" : "damaged settings file";
-  return LoadDamaged(file, why, std::move(read.values), !read.truncated);
+  KeepAside(file);
+  return Restore((read.truncated ? "damaged settings file, cut short, " : "damaged settings file ") + file.string() +
+                 ", kept aside");
 }
 
-// `recovered` holds what could be read; unless the damage stayed inside some values
-// (`valuesOnly`), the previous good copy is the better start when it reads cleanly.
-bool Prefs::LoadDamaged(const std::filesystem::path& file, const std::string& why, Values recovered,
-                        bool valuesOnly) {
-  KeepAside(file);
-  const size_t readable = recovered.size();
-  if (!valuesOnly || recovered.empty()) {
-    std::string text, error;
-    const std::filesystem::path previous = PreviousFile();
-    if (ReadRegularFile(previous, text, error) == FileRead::Read) {
-      prefs_file::ReadResult old = prefs_file::Parse(text);
-      if (old.whole || recovered.empty()) {
-        values_ = std::move(old.values);
-        Log::Error(fmt::format("Prefs: {0} {1} ({2} values readable); kept aside, using the previous good copy {3} "
-                               "({4} values)",
-                               why, file.string(), readable, previous.string(), values_.size()));
-        return false;
-      }
-    }
+// Every value read from the damaged file stays; the previous good copy gives only the keys it lacks.
+bool Prefs::Restore(const std::string& why) {
+  const size_t read = values_.size();
+  const Previous old = FillFromPrevious();
+  if (!old.found) {
+    Log::Error(fmt::format("Prefs: {0}: {1} values read from it, no previous good copy", why, read));
+  } else {
+    Log::Error(fmt::format("Prefs: {0}: {1} values read from it, {2} more from the previous good copy {3}{4}", why,
+                           read, old.added, PreviousFile().string(), old.whole ? "" : " (itself damaged)"));
   }
-  values_ = std::move(recovered);
-  Log::Error(fmt::format("Prefs: {0} {1}; kept aside, keeping its {2} readable values", why, file.string(),
-                         values_.size()));
   return false;
 }
 
-void Prefs::KeepAside(const std::filesystem::path& file) const {
+Prefs::Previous Prefs::FillFromPrevious() {
+  Previous out;
+  std::string text, error;
+  if (ReadRegularFile(PreviousFile(), text, error) != FileRead::Read) return out;
+  prefs_file::ReadResult old = prefs_file::Parse(text);
+  out.found = true;
+  out.whole = old.whole && old.skipped.empty();
+  for (auto& [key, value] : old.values)
+    if (values_.emplace(key, std::move(value)).second) ++out.added;
+  return out;
+}
+
+bool Prefs::KeepAside(const std::filesystem::path& file) const {
   // The first free name of <file>.damaged, <file>.damaged.1, ... so older copies survive too.
   std::error_code ec;
   std::filesystem::path aside = file.string() + DAMAGED_SUFFIX;
@@ -89,6 +101,7 @@ void Prefs::KeepAside(const std::filesystem::path& file) const {
   }
   std::filesystem::rename(file, aside, ec);
   if (ec) Log::Error("Prefs: cannot keep " + file.string() + " aside: " + ec.message());
+  return !ec;
 }
 
 bool Prefs::Save() {

@@ -3,9 +3,9 @@
 // Set changes memory only; Save writes the whole store to one JSON file in the data folder,
 // atomically (written aside, flushed, synced, then renamed over the old file, which stays
 // as the previous good copy), so a kill in the middle of a save leaves the settings readable.
-// A damaged file never stops the game: it is logged and kept aside under a new name, and its
-// readable values are kept; one that cannot be read at all gives way to the previous good copy.
-// Only regular files are read or written over.
+// A damaged file never stops the game: it is logged and kept aside under a new name, every
+// value it still holds is kept, and the previous good copy gives the keys it lacks. Only
+// regular files are read or written over; anything else in the file's place is set aside.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -42,8 +42,8 @@ class Prefs : public Singleton<Prefs> {
 
   // storage
   // Uses <dataDir>/prefs.json (creating the folder) and loads it. Returns false when the
-  // file was damaged or unreadable (the store then holds what could be read, or the previous
-  // good copy); a missing file is fine.
+  // file was damaged, unreadable or missing beside a previous copy (the store then holds what
+  // could be read, filled in from the previous good copy); a first start is fine.
   bool Open(const std::filesystem::path& dataDir);
   // Loads from an explicit file path; same rules as Open.
   bool Load(const std::filesystem::path& file);
@@ -73,9 +73,14 @@ class Prefs : public Singleton<Prefs> {
   const Value* Find(std::string_view key) const;
   template <class T>
   const T* Typed(std::string_view key, const char* type) const;
-  void KeepAside(const std::filesystem::path& file) const;
-  bool LoadDamaged(const std::filesystem::path& file, const std::string& why, Values recovered,
-                   bool valuesOnly);
+  struct Previous {
+    bool found = false;  // a previous copy was there to read
+    bool whole = false;  // ... and read without damage
+    size_t added = 0;    // keys it gave that the store lacked
+  };
+  bool KeepAside(const std::filesystem::path& file) const;
+  bool Restore(const std::string& why);
+  Previous FillFromPrevious();
   bool Write();
 
   Values values_;

@@ -74,16 +74,17 @@ size_t StringEnd(std::string_view t, size_t open) {
   return std::string_view::npos;
 }
 
-// One past the '}' closing the object opening at `open`, or npos.
-size_t ObjectEnd(std::string_view t, size_t open) {
-  int depth = 0;
-  for (size_t i = open; i < t.size(); ++i) {
+// One past the '}' closing the entry opening at `open`, or npos. An entry holds no object, so
+// a second '{' before its '}' means that brace was lost: the entry ends unread there rather
+// than taking the entries after it with it.
+size_t EntryEnd(std::string_view t, size_t open) {
+  for (size_t i = open + 1; i < t.size(); ++i) {
     if (t[i] == '"') {
       i = StringEnd(t, i);
       if (i == std::string_view::npos) return i;
     } else if (t[i] == '{') {
-      ++depth;
-    } else if (t[i] == '}' && --depth == 0) {
+      return std::string_view::npos;
+    } else if (t[i] == '}') {
       return i + 1;
     }
   }
@@ -108,7 +109,7 @@ void Recover(std::string_view t, ReadResult& out) {
       continue;
     }
     const json key = json::parse(t.substr(i, keyEnd + 1 - i), nullptr, false);
-    const size_t end = ObjectEnd(t, open);
+    const size_t end = EntryEnd(t, open);
     const std::string name = key.is_string() ? key.get<std::string>() : std::string(t.substr(i + 1, keyEnd - i - 1));
     if (end == std::string_view::npos) {
       out.skipped.push_back(name);
@@ -120,10 +121,12 @@ void Recover(std::string_view t, ReadResult& out) {
     rest = end;
     if (key.is_string() && FromJson(entry, v)) {
       out.values.insert_or_assign(name, std::move(v));
+      i = end - 1;
     } else {
+      // Read on from the key: what looked like this entry's end may belong to the next one.
       out.skipped.push_back(name);
+      i = keyEnd;
     }
-    i = end - 1;
   }
   // A whole file ends with the store's two closing braces right after its last entry.
   std::string_view tail = t.substr(rest);

@@ -4,9 +4,29 @@
 #include <sstream>
 
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/res/resources.h"
 
 namespace services {
+namespace {
+
+std::filesystem::path PreviousName(const std::filesystem::path& file) { return file.string() + PREVIOUS_SUFFIX; }
+
+// Reads `file` as ReadJsonFile does; a readable one of the wrong shape is kept aside like a damaged one.
+std::optional<nlohmann::json> ReadShaped(const std::filesystem::path& file, std::string_view who,
+                                         const JsonShape& shape) {
+  std::optional<nlohmann::json> json = ReadJsonFile(file, who);
+  if (!json || shape(*json)) return json;
+  std::error_code ec;
+  std::filesystem::path aside = file;
+  aside += DAMAGED_SUFFIX;
+  std::filesystem::rename(file, aside, ec);
+  engine::Log::Warning(std::string(who) + ": " + file.string() + " does not hold what it should, kept aside as " +
+                       aside.filename().string());
+  return std::nullopt;
+}
+
+}  // namespace
 
 std::filesystem::path DataFolder() {
   if (!engine::Prefs::HasInstance()) return {};
@@ -35,25 +55,27 @@ std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, st
 bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& json, std::string_view who) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path aside = file;
-  aside += TEMP_SUFFIX;
-  {
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    out << json.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      engine::Log::Warning(std::string(who) + ": cannot write " + aside.string());
-      std::filesystem::remove(aside, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(aside, file, ec);
-  if (ec) {
-    engine::Log::Warning(std::string(who) + ": cannot replace " + file.string() + ": " + ec.message());
-    std::filesystem::remove(aside, ec);
+  std::string error;
+  if (!engine::WriteFileAtomically(file, json.dump(2) + '\n', error, PreviousName(file))) {
+    engine::Log::Warning(std::string(who) + ": cannot write " + file.string() + ": " + error);
     return false;
   }
   return true;
+}
+
+std::optional<nlohmann::json> ReadStoredJsonFile(const std::filesystem::path& file, std::string_view who,
+                                                 const JsonShape& shape) {
+  if (file.empty()) return std::nullopt;
+  std::error_code ec;
+  const bool there = std::filesystem::exists(std::filesystem::symlink_status(file, ec));
+  if (auto json = ReadShaped(file, who, shape)) return json;
+  // Missing after an earlier run set it aside, or damaged now: the copy it replaced is the next best.
+  const std::filesystem::path previous = PreviousName(file);
+  std::optional<nlohmann::json> old = ReadShaped(previous, who, shape);
+  if (old)
+    engine::Log::Warning(std::string(who) + ": " + file.filename().string() + (there ? " unreadable" : " missing") +
+                         ", using its previous good copy " + previous.filename().string());
+  return old;
 }
 
 nlohmann::json LoadSettings(std::string_view defaultsResource, const std::filesystem::path& dataFile,

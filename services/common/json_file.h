@@ -4,6 +4,7 @@
 // leaves the old file whole. Settings are read field by field, so bad fields cost only
 // themselves.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@ namespace services {
 
 inline constexpr const char* DAMAGED_SUFFIX = ".damaged";
 inline constexpr const char* TEMP_SUFFIX = ".tmp";
+inline constexpr const char* PREVIOUS_SUFFIX = ".prev";
 
 // The data folder of the run (where the stored settings live); empty when the store is
 // memory-only, as in tests: the stand-ins then keep their state in memory.
@@ -24,8 +26,16 @@ std::filesystem::path DataFolder();
 // A missing file gives none quietly. A file that cannot be read or is not JSON is logged
 // under `who`, renamed to <file>.damaged and gives none.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string_view who);
-// Writes aside then renames; false (logged) when it could not.
+// Writes aside then renames, keeping the file it replaces as <file>.prev; false (logged) when
+// it could not.
 bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& json, std::string_view who);
+
+// What a file must hold to count as readable; valid JSON of another shape is damaged too.
+using JsonShape = std::function<bool(const nlohmann::json&)>;
+// A file written by WriteJsonFile: when it is missing, damaged or not of `shape`, it is kept aside
+// (logged) and its previous good copy is read in its place; none when neither is readable.
+std::optional<nlohmann::json> ReadStoredJsonFile(const std::filesystem::path& file, std::string_view who,
+                                                 const JsonShape& shape);
 
 // The shipped defaults of a stand-in (a resource such as "Services/games"), with the data
 // folder's file laid over them key by key. Anything that is not an object counts as empty.

@@ -55,7 +55,18 @@ void GamesService::ReadSettings(const std::filesystem::path& dataFolder) {
 }
 
 void GamesService::ReadProfile() {
-  std::optional<nlohmann::json> profile = ReadJsonFile(profileFile_, WHO);
+  // A profile holds its boards, its achievements or both, each an object by id.
+  std::optional<nlohmann::json> profile = ReadStoredJsonFile(profileFile_, WHO, [](const nlohmann::json& j) {
+    if (!j.is_object()) return false;
+    int lists = 0;
+    for (const char* list : {"leaderboards", "achievements"}) {
+      const auto it = j.find(list);
+      if (it == j.end()) continue;
+      if (!it->is_object()) return false;
+      ++lists;
+    }
+    return lists > 0;
+  });
   if (!profile) return;
   const nlohmann::json boards = profile->value("leaderboards", nlohmann::json::object());
   for (GameLeaderboard& board : leaderboards_) {

@@ -134,7 +134,9 @@ void LocalNotifications::ArmTimer() {
 
 void LocalNotifications::Load() {
   scheduled_.clear();
-  std::optional<nlohmann::json> stored = ReadJsonFile(file_, WHO);
+  std::optional<nlohmann::json> stored = ReadStoredJsonFile(file_, WHO, [](const nlohmann::json& j) {
+    return j.is_object() && j.contains(SCHEDULED_KEY) && j[SCHEDULED_KEY].is_array();
+  });
   if (!stored) return;
   nextId_ = std::max(1, Field(*stored, NEXT_ID_KEY, 1, WHO));
   auto list = stored->find(SCHEDULED_KEY);

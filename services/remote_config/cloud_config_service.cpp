@@ -57,12 +57,10 @@ double ConfigValue::DoubleValue() const {
 CloudConfigService::CloudConfigService() { LoadActive(); }
 
 void CloudConfigService::LoadActive() {
-  auto stored = ReadJsonFile(InData(ACTIVE_FILE), WHO);
+  auto stored = ReadStoredJsonFile(InData(ACTIVE_FILE), WHO, [](const nlohmann::json& j) {
+    return j.is_object() && j.contains("active") && j["active"].is_object();
+  });
   if (!stored) return;
-  if (!stored->is_object()) {
-    engine::Log::Warning(std::string(WHO) + ": " + ACTIVE_FILE + " is not an object, no active values");
-    return;
-  }
   if (auto it = stored->find("active"); it != stored->end() && it->is_object()) {
     for (const auto& [k, v] : it->items()) active_[k] = AsText(v);
     known_ = true;

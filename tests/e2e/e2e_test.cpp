@@ -189,7 +189,8 @@ TEST_F(E2eTest, PipesWhereFilesBelongNeitherHangTheProgramNorAreReplaced) {
   const RunResult settings = run("");
   EXPECT_EQ(settings.exitCode, 0) << settings.output;
   EXPECT_NE(settings.output.find("is not a regular file"), std::string::npos) << settings.output;
-  EXPECT_TRUE(fs::is_fifo(data / engine::Prefs::FILE_NAME));
+  // set aside unopened, so that the settings can be saved again
+  EXPECT_TRUE(fs::is_fifo(data / (std::string(engine::Prefs::FILE_NAME) + engine::Prefs::DAMAGED_SUFFIX)));
   const RunResult picture = run("--screenshot '" + shot.string() + "'");
   EXPECT_EQ(picture.exitCode, 2) << picture.output;
   EXPECT_TRUE(fs::is_fifo(shot));

@@ -1,6 +1,6 @@
-// The settings file against damage: a bad value costs that value, a file that cannot be read
-// gives way to the previous good copy, files that are not regular are left alone, and one
-// step's changes land in one write.
+// The settings file against damage: a bad value costs that value, what a damaged file still
+// holds is kept and the previous good copy fills in the rest, anything but a regular file in its
+// place is set aside unopened, and one step's changes land in one write.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/prefs_reader.h"
 #include "engine/prefs/stored_file.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +62,31 @@ class PrefsDamageTest : public ::testing::Test {
     if (i % 3 == 1) return p.GetString(Key(i)) == "text " + std::to_string(generation * 1000 + i);
     return p.GetFloat(Key(i), -1.f) == float(generation) + 0.5f;
   }
+  // A game 23 moves in (prefs.json) with its previous copy from 10 moves in, as the game wrote them.
+  static fs::path Game(const char* name) {
+    return fs::path(SPIDER_SOURCE_DIR) / "tests/engine/data/game_in_progress" / name;
+  }
+  static Prefs::Values GameValues(const char* name) { return engine::prefs_file::Parse(Read(Game(name))).values; }
+  void PlaceGame() const {
+    fs::copy_file(Game("prefs.json"), File(), fs::copy_options::overwrite_existing);
+    fs::copy_file(Game("prefs.json.prev"), File().string() + Prefs::PREVIOUS_SUFFIX, fs::copy_options::overwrite_existing);
+  }
+  static bool Holds(const Prefs& p, const std::string& key, const Prefs::Value& v) {
+    if (!p.HasKey(key)) return false;
+    if (const int* i = std::get_if<int>(&v)) return p.GetInt(key, *i + 1) == *i;
+    if (const float* f = std::get_if<float>(&v)) return p.GetFloat(key, *f + 1) == *f;
+    return p.GetString(key, "\x01") == std::get<std::string>(v);
+  }
+  // Where the brace opening (or closing) the entry of `key` is.
+  static size_t Brace(const std::string& text, const std::string& key, bool closing) {
+    const size_t open = text.find('{', text.find("\"" + key + "\""));
+    return closing ? text.find('}', text.find('\n', text.find("\"value\"", open))) : open;
+  }
+  void ClearDamaged() const {
+    for (int n = 0; n < 3; ++n)
+      fs::remove(File().string() + Prefs::DAMAGED_SUFFIX + (n ? "." + std::to_string(n) : std::string()));
+  }
+
   // The position of the value of key i in the file's text.
   static size_t ValueAt(const std::string& text, int i) {
     const size_t k = text.find("\"" + Key(i) + "\"");
@@ -104,29 +130,105 @@ TEST_F(PrefsDamageTest, ABadByteInOneValueCostsThatValueOnly) {
   }
 }
 
-TEST_F(PrefsDamageTest, AFileThatCannotBeReadGivesWayToThePreviousGoodCopy) {
-  const std::vector<std::pair<const char*, std::function<void(std::string&)>>> cases = {
-      {"cut off in the middle", [](std::string& t) { t.resize(t.size() / 2); }},
-      {"cut off after an entry", [](std::string& t) { t.resize(t.rfind('}', t.size() - 3) + 1); }},
-      {"nothing but noise", [](std::string& t) { t.assign("\x00\x13garbage", 9); }},
-      {"emptied", [](std::string& t) { t.clear(); }},
+TEST_F(PrefsDamageTest, ADamagedFileKeepsWhatItHoldsAndThePreviousCopyGivesOnlyTheRest) {
+  const Prefs::Values now = GameValues("prefs.json"), older = GameValues("prefs.json.prev");
+  ASSERT_NE(now.at("GameData_Step"), older.at("GameData_Step"));
+  const auto none = [](const std::string&) { return false; };
+  const auto all = [](const std::string&) { return true; };
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> damage;  // null: the file is gone
+    std::function<bool(const std::string&)> fromOlder;
   };
-  for (const auto& [name, damage] : cases) {
-    SCOPED_TRACE(name);
-    fs::remove(File().string() + Prefs::PREVIOUS_SUFFIX);
-    SaveStore(1);
-    SaveStore(2);  // keeps generation 1 as the previous good copy
+  const std::vector<Case> cases = {
+      {"short of its last byte", [](std::string& t) { t.pop_back(); }, none},
+      {"cut inside the move history", [](std::string& t) { t.resize(t.find("\"GameData_Records\"") + 60); },
+       [](const std::string& k) { return k >= "GameData_Records"; }},
+      {"cut after an entry", [](std::string& t) { t.resize(Brace(t, "GameData_Step", true) + 1); },
+       [](const std::string& k) { return k > "GameData_Step"; }},
+      {"a bit flipped in the move history's closing brace",
+       [](std::string& t) { t[Brace(t, "GameData_Records", true)] ^= 0x10; },
+       [](const std::string& k) { return k == "GameData_Records"; }},
+      {"a bit flipped in the brace opening the values", [](std::string& t) { t[t.find('{', 2)] ^= 0x01; }, none},
+      {"nothing but noise", [](std::string& t) { t.assign("\x00\x13garbage", 9); }, all},
+      {"emptied", [](std::string& t) { t.clear(); }, all},
+      // an earlier run set the damaged file aside and was killed before it saved
+      {"gone", nullptr, all},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearDamaged();
+    PlaceGame();
     std::string text = Read(File());
-    damage(text);
-    Write(File(), text);
+    if (c.damage) {
+      c.damage(text);
+      Write(File(), text);
+    } else {
+      fs::remove(File());
+    }
     engine::Log::Capture log;
     Prefs p;
     EXPECT_FALSE(p.Open(dir_));
-    for (int i = 0; i < KEYS; ++i) EXPECT_TRUE(Holds(p, i, 1)) << Key(i);
-    EXPECT_TRUE(log.Contains("using the previous good copy"));
-    EXPECT_EQ(Read(File().string() + Prefs::DAMAGED_SUFFIX), text);
-    fs::remove(File().string() + Prefs::DAMAGED_SUFFIX);
+    for (const auto& [key, value] : now) {
+      EXPECT_TRUE(Holds(p, key, c.fromOlder(key) ? older.at(key) : value)) << key;
+    }
+    EXPECT_EQ(p.Count(), now.size());
+    EXPECT_TRUE(log.Contains("previous good copy"));
+    if (c.damage) EXPECT_EQ(Read(File().string() + Prefs::DAMAGED_SUFFIX), text) << "the damaged file is kept aside";
   }
+
+  // A value unreadable in a file that still parses whole: that key alone comes from the older copy.
+  ClearDamaged();
+  PlaceGame();
+  std::string text = Read(File());
+  text[text.find("\"int\"", text.find("\"GameData_Step\"")) + 3] ^= 0x01;  // "inu"
+  Write(File(), text);
+  Prefs p;
+  EXPECT_TRUE(p.Open(dir_));
+  for (const auto& [key, value] : now) {
+    EXPECT_TRUE(Holds(p, key, key == "GameData_Step" ? older.at(key) : value)) << key;
+  }
+}
+
+TEST_F(PrefsDamageTest, WithBothCopiesDamagedAFlippedBraceCostsOnlyItsOwnValue) {
+  const Prefs::Values now = GameValues("prefs.json"), older = GameValues("prefs.json.prev");
+  const fs::path previous = File().string() + Prefs::PREVIOUS_SUFFIX;
+  // the first, a middle and the last entry; either brace; every bit
+  for (const std::string key : {"FirstGameLogin", "GameData_Records", "Setting_Language"}) {
+    for (const bool closing : {false, true}) {
+      for (int bit = 0; bit < 8; ++bit) {
+        SCOPED_TRACE(key + (closing ? " closing" : " opening") + " bit " + std::to_string(bit));
+        ClearDamaged();
+        PlaceGame();
+        std::string text = Read(File());
+        text[Brace(text, key, closing)] ^= char(1 << bit);
+        Write(File(), text);
+        Write(previous, Read(previous).substr(0, 20));  // nothing left to fill in from
+        Prefs p;
+        EXPECT_FALSE(p.Open(dir_));
+        EXPECT_FALSE(p.HasKey(key));
+        for (const auto& [k, value] : now) {
+          if (k != key) EXPECT_TRUE(Holds(p, k, value)) << k;
+        }
+        EXPECT_EQ(p.Count(), now.size() - 1);
+      }
+    }
+  }
+  // A value lost in both copies is taken from the copy that still holds it.
+  ClearDamaged();
+  PlaceGame();
+  std::string text = Read(File()), old = Read(previous);
+  text[Brace(text, "GameData_Records", true)] ^= 0x01;
+  old[Brace(old, "GameData_Step", true)] ^= 0x01;
+  Write(File(), text);
+  Write(previous, old);
+  engine::Log::Capture log;
+  Prefs p;
+  EXPECT_FALSE(p.Open(dir_));
+  EXPECT_TRUE(Holds(p, "GameData_Records", older.at("GameData_Records")));
+  EXPECT_TRUE(Holds(p, "GameData_Step", now.at("GameData_Step")));
+  EXPECT_EQ(p.Count(), now.size());
+  EXPECT_TRUE(log.Contains("(itself damaged)"));
 }
 
 TEST_F(PrefsDamageTest, WithoutAPreviousCopyTheReadableValuesOfACutFileStay) {
@@ -140,29 +242,56 @@ TEST_F(PrefsDamageTest, WithoutAPreviousCopyTheReadableValuesOfACutFileStay) {
   EXPECT_EQ(p.Count(), 10u);
 }
 
-TEST_F(PrefsDamageTest, FilesThatAreNotRegularAreNeitherOpenedNorWrittenOver) {
-  ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
-  engine::Log::Capture log;
-  Prefs p;
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(p.Open(dir_));  // a pipe with no writer would hang an ordinary open
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_TRUE(log.Contains("is not a regular file"));
-  p.SetInt("k", 1);
-  EXPECT_FALSE(p.Save());
-  EXPECT_TRUE(fs::is_fifo(File()));
-  EXPECT_EQ(p.GetInt("k"), 1);
-
-  // A link is not followed, and nothing the program writes replaces it.
-  fs::remove(File());
+TEST_F(PrefsDamageTest, AnythingButAFileInItsPlaceIsSetAsideUnopenedAndThePreviousCopyRestored) {
+  const Prefs::Values older = GameValues("prefs.json.prev");
   const fs::path elsewhere = dir_ / "elsewhere.json";
-  Write(elsewhere, "keep");
-  fs::create_symlink(elsewhere, File());
-  Prefs q;
-  EXPECT_FALSE(q.Open(dir_));
-  EXPECT_FALSE(q.Save());
-  EXPECT_TRUE(fs::is_symlink(File()));
-  EXPECT_EQ(Read(elsewhere), "keep");
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> isIt;
+  };
+  const std::vector<Case> cases = {
+      // a pipe with no writer would hang an ordinary open
+      {"a pipe", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); },
+       [](const fs::path& f) { return fs::is_fifo(fs::symlink_status(f)); }},
+      {"a folder",
+       [](const fs::path& f) {
+         fs::create_directory(f);
+         Write(f / "inside", "mine");
+       },
+       [](const fs::path& f) { return fs::is_directory(fs::symlink_status(f)) && Read(f / "inside") == "mine"; }},
+      {"a link to another file", [&](const fs::path& f) { fs::create_symlink(elsewhere, f); },
+       [](const fs::path& f) { return fs::is_symlink(f); }},
+      {"a dangling link", [&](const fs::path& f) { fs::create_symlink(dir_ / "nowhere", f); },
+       [](const fs::path& f) { return fs::is_symlink(f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearDamaged();
+    PlaceGame();
+    Write(elsewhere, "keep");
+    fs::remove(File());
+    c.make(File());
+    engine::Log::Capture log;
+    const auto start = std::chrono::steady_clock::now();
+    {
+      Prefs p;
+      EXPECT_FALSE(p.Open(dir_));
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+      EXPECT_TRUE(log.Contains("is not a regular file"));
+      for (const auto& [key, value] : older) EXPECT_TRUE(Holds(p, key, value)) << key;
+      EXPECT_TRUE(c.isIt(File().string() + Prefs::DAMAGED_SUFFIX)) << "kept aside as it was";
+      EXPECT_EQ(Read(elsewhere), "keep") << "a link's target is never touched";
+      p.SetInt("GameData_Step", 11);
+      EXPECT_TRUE(p.Save());
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+    Prefs next;
+    EXPECT_TRUE(next.Open(dir_));
+    EXPECT_EQ(next.GetInt("GameData_Step"), 11);
+    EXPECT_EQ(next.Count(), older.size());
+    fs::remove_all(File().string() + Prefs::DAMAGED_SUFFIX);
+  }
 
   std::string error;
   EXPECT_FALSE(engine::WriteFileAtomically("/dev/null", "x", error));
