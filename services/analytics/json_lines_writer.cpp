@@ -61,7 +61,7 @@ engine::AppendFile* JsonLinesWriter::Open(const std::string& service) {
   // A link in place of the folder would take the events outside the data folder.
   if (engine::IsOwnFolder(folder_, error)) {
     std::error_code ec;
-    std::filesystem::create_directory(folder_, ec);
+    std::filesystem::create_directories(folder_, ec);
     if (!appender->Open(error) && appender->IsOpen()) {
       engine::Log::Warning("analytics: " + error);
     }
