@@ -26,11 +26,14 @@ void LoadingScene::Start() { StartRoutine(Run()); }
 engine::Routine LoadingScene::Run() {
   node().SetActive(true);
   engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
-  SoundManager::Instance();
-  PlayerManager::Instance();
+  // A service that fails while the home screen comes up is logged; the overlay never stays.
+  engine::Log::Guarded("the loading screen", [] {
+    SoundManager::Instance();
+    PlayerManager::Instance();
+  });
   engine::Tween::Size(imageProgress.Get(), PROGRESS_FULL_SIZE, PROGRESS_DURATION);
   co_await engine::WaitSeconds(SHOW_HOME_DELAY);
-  if (showHome) showHome();
+  if (showHome) engine::Log::Guarded("showing the home screen", showHome);
   node().SetActive(false);
   engine::Log::Info(COMPLETE_LOG);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/glue/game_services_key.h"
+#include "engine/log/log.h"
 #include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 
@@ -34,7 +35,8 @@ std::string_view SuitAchievement(int difficulty) {
 }  // namespace
 
 void GameServicesMgr::Auth() {
-  Service().Activate();
+  // A damaged profile must not stop the home screen that signs in here.
+  engine::Log::Guarded("the games service", [] { Service().Activate(); });
   Service().Authenticate([](bool success) { GameServicesMgr::Instance().ProcessAuthentication(success); });
 }
 

@@ -1,8 +1,6 @@
 #include "core/res/tr_tools.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -10,6 +8,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/input/event_system.h"
 #include "engine/log/log.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/runner/application.h"
 #include "engine/screen/screen.h"
 
@@ -27,35 +26,16 @@ int64_t TRTools::UnixTimestamp() { return engine::WallClock::UnixSeconds(); }
 
 std::optional<std::string> TRTools::LoadTextFile(const std::filesystem::path& path) {
   if (path.empty()) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text, error;
+  if (engine::ReadRegularFile(path, text, error) != engine::FileRead::Read) return std::nullopt;
+  return text;
 }
 
 bool TRTools::WriteTextFile(const std::filesystem::path& path, std::string_view text) {
   if (path.empty()) return false;
-  std::filesystem::path aside = path;
-  aside += ".tmp";
-  {
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      engine::Log::Warning("cannot write " + aside.string());
-      return false;
-    }
-    out.write(text.data(), std::streamsize(text.size()));
-    out.flush();
-    if (!out) {
-      engine::Log::Warning("cannot write " + aside.string());
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(aside, path, ec);
-  if (ec) {
-    engine::Log::Warning("cannot replace " + path.string() + ": " + ec.message());
-    std::filesystem::remove(aside, ec);
+  std::string error;
+  if (!engine::WriteFileAtomically(path, text, error)) {
+    engine::Log::Warning("cannot write " + path.string() + ": " + error);
     return false;
   }
   return true;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <mutex>
+
+#include "engine/prefs/stored_file.h"
 
 namespace engine {
 namespace {
@@ -11,7 +14,8 @@ struct LogState {
   std::mutex mutex;
   bool enabled = true;
   bool toStderr = true;
-  std::FILE* file = nullptr;
+  std::unique_ptr<AppendFile> file;
+  bool fileFailed = false;  // told once on standard error, not at every line
   std::vector<Log::Capture*> captures;
 };
 
@@ -42,8 +46,14 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (Capture* c : s.captures) c->lines_.push_back({level, std::string(text)});
   if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
   if (s.file) {
-    std::fprintf(s.file, "%s%.*s\n", Prefix(level), int(text.size()), text.data());
-    std::fflush(s.file);
+    std::string line = Prefix(level);
+    line.append(text);
+    line += '\n';
+    std::string error;
+    if (!s.file->Append(line, error) && !s.fileFailed) {
+      s.fileFailed = true;
+      std::fprintf(stderr, "E log file: %s\n", error.c_str());
+    }
   }
 }
 
@@ -62,18 +72,24 @@ void Log::SetStderr(bool on) {
   State().toStderr = on;
 }
 
-bool Log::OpenFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "a");
+bool Log::OpenFile(const std::string& path, uintmax_t keepBytes, std::string* error) {
+  auto file = std::make_unique<AppendFile>(path, path + PREVIOUS_SUFFIX, keepBytes);
+  std::string why;
+  const bool opened = file->Open(why);
+  if (error) *error = why;
   std::lock_guard lock(State().mutex);
-  if (State().file) std::fclose(State().file);
-  State().file = f;
-  return f != nullptr;
+  State().fileFailed = false;
+  if (opened || file->IsOpen()) {
+    State().file = std::move(file);
+  } else {
+    State().file.reset();
+  }
+  return State().file != nullptr;
 }
 
 void Log::CloseFile() {
   std::lock_guard lock(State().mutex);
-  if (State().file) std::fclose(State().file);
-  State().file = nullptr;
+  State().file.reset();
 }
 
 Log::Capture::Capture() {

@@ -1,6 +1,8 @@
 #pragma once
 // The engine's log: info, warning and error channels to standard error and, once a data
-// folder is known, to a log file there. A global switch silences it; tests capture it.
+// folder is known, to a log file there, kept below a size by moving a full file to "<name>.1".
+// A global switch silences it; tests capture it.
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
@@ -20,6 +22,9 @@ struct LogLine {
 
 class Log {
  public:
+  static constexpr uintmax_t DEFAULT_KEEP_BYTES = uintmax_t(1) << 20;
+  static constexpr const char* PREVIOUS_SUFFIX = ".1";
+
   // channels
   static void Info(std::string_view text);
   static void Warning(std::string_view text);
@@ -36,7 +41,9 @@ class Log {
   static void SetEnabled(bool on);
   static bool IsEnabled();
   static void SetStderr(bool on);            // tests turn the terminal copy off
-  static bool OpenFile(const std::string& path);  // appends; false when it cannot be opened
+  // Appends to a regular file (never a link or a pipe); false when it cannot be opened.
+  static bool OpenFile(const std::string& path, uintmax_t keepBytes = DEFAULT_KEEP_BYTES,
+                       std::string* error = nullptr);
   static void CloseFile();
 
   // Capture: every line written while a capture is alive is kept, even when disabled

@@ -14,6 +14,11 @@
 
 namespace engine {
 
+void WindowPlatform::ShowError(const std::string& title, const std::string& text) {
+  // Works before SDL is started; without a display it fails, and standard error has the text.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 std::unique_ptr<WindowPlatform> WindowPlatform::Create(const std::string& title, int width, int height,
                                                        std::string* error) {
   auto p = std::make_unique<WindowPlatform>();

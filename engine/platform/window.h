@@ -31,6 +31,8 @@ class WindowPlatform : public Platform {
   // width/height 0: the phone shape. Null (with `error` set) without a display.
   static std::unique_ptr<WindowPlatform> Create(const std::string& title, int width, int height,
                                                 std::string* error = nullptr);
+  // A desktop message box for an error that stops the program before its window opens.
+  static void ShowError(const std::string& title, const std::string& text);
   WindowPlatform() = default;  // empty until Create opens it
   ~WindowPlatform() override;
 

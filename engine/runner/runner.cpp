@@ -7,6 +7,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -44,15 +45,6 @@ double Now() {
 
 // Taken while the program loads, before main: the start of the start-up time.
 const double g_processStart = Now();
-
-void KeepLogSmall(const fs::path& file) {
-  std::error_code ec;
-  if (fs::file_size(file, ec) > Runner::LOG_KEEP_BYTES && !ec) {
-    fs::path old = file;
-    old += ".1";
-    fs::rename(file, old, ec);
-  }
-}
 
 class Session {
  public:
@@ -100,9 +92,10 @@ class Session {
       Log::Error("Runner: cannot make the data folder " + data.string() + ": " + ec.message() +
                  "; settings will not be kept");
     } else {
-      KeepLogSmall(data / Runner::LOG_FILE_NAME);
-      if (!Log::OpenFile((data / Runner::LOG_FILE_NAME).string())) {
-        Log::Warning("Runner: cannot write the log file in " + data.string());
+      if (!LockDataFolder(data)) return false;
+      std::string why;
+      if (!Log::OpenFile((data / Runner::LOG_FILE_NAME).string(), Runner::LOG_KEEP_BYTES, &why)) {
+        Log::Warning("Runner: cannot write the log file in " + data.string() + ": " + why);
       }
       Prefs::Instance().Open(data);  // a damaged file is logged and set aside there
     }
@@ -164,6 +157,23 @@ class Session {
     });
     if (!platform_->headless()) MainThread::SetWakeHandler([this] { platform_->Wake(); });
     return true;
+  }
+
+  // Two programs on one folder would race each other's saves: the second one stops here.
+  bool LockDataFolder(const fs::path& data) {
+    bool inUse = false;
+    std::string error;
+    lock_ = FolderLock::Take(data, inUse, error);
+    if (lock_) return true;
+    if (!inUse) {
+      Log::Warning("Runner: cannot lock the data folder (" + error + "); running without the lock");
+      return true;
+    }
+    const std::string message = "The data folder " + data.string() +
+                                " is in use by another Spider that is running. Close that one first.";
+    std::fprintf(stderr, "%s\n", message.c_str());
+    if (!o_.headless) WindowPlatform::ShowError(Runner::WINDOW_TITLE, message);
+    return false;
   }
 
   void Draw() {
@@ -352,6 +362,7 @@ class Session {
   }
 
   const RunOptions& o_;
+  std::optional<FolderLock> lock_;  // held for the whole run
   Script script_;
   size_t next_ = 0;
   std::vector<Vec2> releases_;

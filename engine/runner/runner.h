@@ -38,7 +38,7 @@ class Runner {
   static constexpr int HEADLESS_FRAME_RATE = 60;
   static constexpr const char* WINDOW_TITLE = "Spider";
   static constexpr const char* LOG_FILE_NAME = "spider.log";
-  // A log past this size is moved to "<name>.1" at start-up, so it cannot grow for ever.
+  // A log that would grow past this size is moved to "<name>.1", at start-up and during the run.
   static constexpr uintmax_t LOG_KEEP_BYTES = 1u << 20;
   // The longest the window sleeps while nothing is due (posted work wakes it at once).
   static constexpr double MAX_IDLE_WAIT_SECONDS = 1.0;
@@ -46,7 +46,8 @@ class Runner {
   enum ExitCode { EXIT_OK = 0, EXIT_FAILED = 1, EXIT_USAGE = 2 };
 };
 
-// Exit code: 0, 1 when the program could not run (or a screenshot failed), 2 for a bad
+// Exit code: 0, 1 when the program could not run (its data folder in use by another one, or a
+// screenshot failed), 2 for a bad
 // command line or script (the message goes to standard error before anything runs).
 int RunGame(int argc, char** argv, const BuildScene& build);
 int Run(const RunOptions& options, const BuildScene& build, RunReport* report = nullptr);

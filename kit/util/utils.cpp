@@ -6,13 +6,13 @@
 #include <cctype>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <system_error>
 
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/res/resources.h"
 #include "kit/util/bool_text.h"
 #include "kit/util/pell_android_utils.h"
@@ -26,7 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* TEMP_SUFFIX = ".tmp";
 constexpr int MD5_HEX_PER_BYTE = 2;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
@@ -155,31 +154,20 @@ bool Utils::CreateFile(const std::string& path, const std::vector<uint8_t>& byte
 bool Utils::CreateFile(const std::string& path, std::string_view bytes) {
   const std::string_view folder = FolderPart(path);
   if (!folder.empty() && !CreateFolder(std::string(folder))) return false;
-  const std::string aside = path + TEMP_SUFFIX;
-  {
-    std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      PellLog::Warning("CreateFile " + path + " failed: cannot write");
-      std::error_code ignored;
-      fs::remove(aside, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(aside, path, ec);
-  if (ec) {
-    FileError("CreateFile", path, ec);
-    fs::remove(aside, ec);
+  // Written aside (a fresh file, never one planted there) and renamed: a link in place of
+  // the file or its aside leads nowhere outside the folder.
+  std::string error;
+  if (!engine::WriteFileAtomically(path, bytes, error)) {
+    PellLog::Warning("CreateFile " + path + " failed: " + error);
     return false;
   }
   return true;
 }
 
+// A link is no file of ours: what it points to is never read as one.
 bool Utils::isFileExists(const std::string& path) {
   std::error_code ec;
-  return fs::is_regular_file(path, ec);
+  return fs::is_regular_file(fs::symlink_status(path, ec));
 }
 
 bool Utils::DeleteFile(const std::string& path) {

@@ -6,8 +6,8 @@
 
 namespace services {
 
-JsonLinesWriter::JsonLinesWriter(std::filesystem::path dataFolder)
-    : folder_(std::move(dataFolder) / FOLDER), thread_([this] { Run(); }) {}
+JsonLinesWriter::JsonLinesWriter(std::filesystem::path dataFolder, uintmax_t keepBytes)
+    : folder_(std::move(dataFolder) / FOLDER), keepBytes_(keepBytes), thread_([this] { Run(); }) {}
 
 JsonLinesWriter::~JsonLinesWriter() {
   {
@@ -45,7 +45,6 @@ void JsonLinesWriter::Run() {
     busy_ = true;
     lock.unlock();
     for (const AnalyticsRecord& record : batch) Append(record);
-    for (auto& [name, file] : files_) std::fflush(file.get());
     lock.lock();
     busy_ = false;
     drained_.notify_all();
@@ -53,21 +52,34 @@ void JsonLinesWriter::Run() {
   files_.clear();
 }
 
-void JsonLinesWriter::Append(const AnalyticsRecord& record) {
-  auto it = files_.find(record.service);
-  if (it == files_.end()) {
+engine::AppendFile* JsonLinesWriter::Open(const std::string& service) {
+  auto it = files_.find(service);
+  if (it != files_.end()) return it->second->IsOpen() ? it->second.get() : nullptr;
+  const std::filesystem::path file = FileOf(service);
+  auto appender = std::make_unique<engine::AppendFile>(file, file.string() + PREVIOUS_SUFFIX, keepBytes_);
+  std::string error;
+  // A link in place of the folder would take the events outside the data folder.
+  if (engine::IsOwnFolder(folder_, error)) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    std::FILE* f = std::fopen(FileOf(record.service).c_str(), "ab");
-    if (!f) {
-      engine::Log::Warning("analytics: cannot open " + FileOf(record.service).string() + ", event dropped");
-      return;
+    if (!appender->Open(error) && appender->IsOpen()) {
+      engine::Log::Warning("analytics: " + error);
     }
-    it = files_.emplace(record.service, std::unique_ptr<std::FILE, int (*)(std::FILE*)>(f, &std::fclose)).first;
   }
-  const std::string line = ToJsonLine(record) + '\n';
-  if (std::fwrite(line.data(), 1, line.size(), it->second.get()) != line.size()) {
-    engine::Log::Warning("analytics: cannot write " + FileOf(record.service).string());
+  if (!appender->IsOpen()) {
+    engine::Log::Warning("analytics: cannot write " + file.string() + " (" + error + "); its events are dropped");
+  }
+  engine::AppendFile* open = appender->IsOpen() ? appender.get() : nullptr;
+  files_.emplace(service, std::move(appender));
+  return open;
+}
+
+void JsonLinesWriter::Append(const AnalyticsRecord& record) {
+  engine::AppendFile* file = Open(record.service);
+  if (!file) return;
+  std::string error;
+  if (!file->Append(ToJsonLine(record) + '\n', error)) {
+    engine::Log::Warning("analytics: " + error);
   }
 }
 

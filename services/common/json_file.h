@@ -23,11 +23,19 @@ inline constexpr const char* PREVIOUS_SUFFIX = ".prev";
 // memory-only, as in tests: the stand-ins then keep their state in memory.
 std::filesystem::path DataFolder();
 
-// A missing file gives none quietly. A file that cannot be read or is not JSON is logged
-// under `who`, renamed to <file>.damaged and gives none.
+// Deeper JSON than this is damaged: no file of ours comes near it.
+inline constexpr int MAX_JSON_DEPTH = 64;
+
+// The JSON value of `text`; none when it is not JSON or nested deeper than MAX_JSON_DEPTH
+// (`why` says which).
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string* why = nullptr);
+
+// A missing file gives none quietly. A file that is not a regular one (a link, a pipe) is
+// logged, left alone and gives none. A file that cannot be read, is too large, is not JSON or
+// not a JSON object is logged under `who`, renamed to <file>.damaged and gives none.
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string_view who);
-// Writes aside then renames, keeping the file it replaces as <file>.prev; false (logged) when
-// it could not.
+// Writes aside then renames, never through a link, keeping the file it replaces as <file>.prev;
+// false (logged) when it could not.
 bool WriteJsonFile(const std::filesystem::path& file, const nlohmann::json& json, std::string_view who);
 
 // What a file must hold to count as readable; valid JSON of another shape is damaged too.

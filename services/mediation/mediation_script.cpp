@@ -1,8 +1,6 @@
 #include "services/mediation/mediation_script.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
@@ -88,8 +86,8 @@ const char* FormatKey(AdFormat format) {
 }
 
 std::optional<nlohmann::json> ParseObject(const std::string& text, const std::string& where) {
-  auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (json.is_discarded() || !json.is_object()) {
+  std::optional<nlohmann::json> json = ParseJsonText(text);
+  if (!json || !json->is_object()) {
     Warn(where + " is not a JSON object; left out");
     return std::nullopt;
   }
@@ -104,13 +102,7 @@ MediationScript MediationScript::Load(const std::filesystem::path& dataDir) {
     if (auto json = ParseObject(*text, DEFAULTS_RESOURCE)) merged = std::move(*json);
   }
   if (!dataDir.empty()) {
-    const auto file = dataDir / DATA_FILE_NAME;
-    std::ifstream in(file, std::ios::binary);
-    if (in) {
-      std::stringstream buffer;
-      buffer << in.rdbuf();
-      if (auto json = ParseObject(buffer.str(), file.string())) merged.merge_patch(*json);
-    }
+    if (auto json = ReadJsonFile(dataDir / DATA_FILE_NAME, WHO)) merged.merge_patch(*json);
   }
   return FromJson(merged);
 }

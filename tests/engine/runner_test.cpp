@@ -18,6 +18,7 @@
 #include "engine/log/log.h"
 #include "engine/platform/platform.h"
 #include "engine/prefs/prefs.h"
+#include "engine/prefs/stored_file.h"
 #include "engine/res/resources.h"
 #include "engine/runner/application.h"
 #include "engine/runner/options.h"
@@ -427,6 +428,33 @@ TEST_F(RunnerRunTest, AScriptThatIsAFolderOrAShotOverAnythingButAFileIsAnErrorBe
   EXPECT_FALSE(engine::SavePng(nullptr, fifo));
   EXPECT_TRUE(log.Contains("not a regular file"));
   EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RunnerRunTest, ASecondProgramOnTheSameDataFolderSaysItIsInUseAndStops) {
+  std::filesystem::create_directories(options.dataDir);
+  std::ofstream(options.dataDir / "prefs.json") << "{}";
+  bool inUse = false;
+  std::string error;
+  auto first = engine::FolderLock::Take(options.dataDir, inUse, error);  // the program already running
+  ASSERT_TRUE(first) << error;
+  options.seconds = 1;
+  bool built = false;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(engine::Run(options, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_FAILED);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(built);
+  EXPECT_NE(err.find("is in use by another Spider"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(options.dataDir / engine::Runner::LOG_FILE_NAME)) << "the first one's log";
+  EXPECT_EQ(Read(options.dataDir / "prefs.json"), "{}");
+
+  first.reset();  // the first one ended
+  options.seconds = 0.1;
+  EXPECT_EQ(engine::Run(options, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_OK);
+  EXPECT_TRUE(built);
 }
 
 }  // namespace
