@@ -10,8 +10,9 @@
 #include "core/play/game_logic.h"
 #include "core/play/record_list.h"
 #include "core/rules/spider.h"
+#include "core/save/saved_game_store.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
@@ -44,6 +45,7 @@ struct Table {
     core::AppHooks hooks;
     hooks.getDifficulty = [suitIndex] { return suitIndex; };
     core::InstallAppHooks(hooks);
+    core::InstallSavedGameStore();
     engine::Node* canvas = scene.CreateNode("Canvas");
     canvas->AddComponent<engine::Canvas>();
     core::RegisterCoreTemplates();

@@ -5,9 +5,10 @@
 // orientation from the engine's screen.
 #include <functional>
 
-#include "core/play/game_state.h"
 
 namespace core {
+
+enum class GameType : int;  // core/play/game_state.h
 
 // The effects the core plays; the app maps each to its sound resource.
 enum class CoreSound { card_error, cardbacksite, new_deal, place_card };

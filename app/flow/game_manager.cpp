@@ -34,7 +34,7 @@
 #include "core/rules/card_game.h"
 #include "core/save/game_save_helper.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/input/event_system.h"

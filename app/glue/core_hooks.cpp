@@ -6,6 +6,7 @@
 #include "app/glue/my_game_analytics.h"
 #include "app/records/player_manager.h"
 #include "app/settings/setting_manager.h"
+#include "core/save/saved_game_store.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ void InstallCoreHooks() {
   hooks.resetShowAdOnMainDeal = [] { GameAdHelper::ResetShowAdOnMainDeal(); };
   // isScreenLandscape keeps the core's answer from the engine's screen.
   core::InstallAppHooks(std::move(hooks));
+  // The game logic keeps the running game in the saved game.
+  core::InstallSavedGameStore();
 }
 
 }  // namespace app

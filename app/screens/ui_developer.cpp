@@ -9,7 +9,7 @@
 #include "app/ui/widgets_builder.h"
 #include "core/play/game_logic.h"
 #include "core/save/game_save_helper.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/text.h"

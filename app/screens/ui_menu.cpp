@@ -15,7 +15,7 @@
 #include "core/bus/msg_type.h"
 #include "core/play/game_score.h"
 #include "core/res/tr_tools.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/screen/screen.h"

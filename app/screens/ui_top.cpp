@@ -8,7 +8,7 @@
 #include "app/ui/ui_manager.h"
 #include "app/ui/widgets_builder.h"
 #include "core/play/game_score.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/button.h"

@@ -6,6 +6,7 @@
 #include "core/app_hooks.h"
 #include "core/play/game_logic.h"
 #include "core/play/game_score.h"
+#include "core/play/game_store.h"
 #include "core/play/hint.h"
 #include "core/play/hint_auto.h"
 #include "core/play/hint_cards.h"
@@ -13,9 +14,8 @@
 #include "core/play/record_list.h"
 #include "core/res/rect_trans_tools.h"
 #include "core/rules/spider.h"
-#include "core/save/game_save_helper.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -94,6 +94,7 @@ void GameController::CreateGame() {
   ShareData::recordList = std::make_unique<RecordList>();
   ShareData::hint = std::make_unique<core::Hint>(this);
   ShareData::hintAuto = std::make_unique<HintAuto>(this);
+  ShareData::ConnectGame();
   game_->InitCardAndStack(cardTable_.Get());
 }
 
@@ -102,7 +103,7 @@ void GameController::ApplyLayout(bool isLandscape, bool loadCards) {
   StopHint();
   if (!game_) return;
   game_->SetStacks(isLandscape);
-  if (loadCards) game_->LoadCards();
+  if (loadCards) game_->LoadCards(GetGameStore().getGameDifficulty());
   Stack::defaultSpacing = isLandscape ? Stack::DEFAULT_SPACING_LANDSCAPE : Stack::DEFAULT_SPACING_PORTRAIT;
   Stack::defaultFaceDownSpacing = Stack::DEFAULT_FACE_DOWN_SPACING;
   const auto& directions = game_->Directions();
@@ -136,7 +137,7 @@ bool GameController::IsWin() const { return ShareData::gameLogic && ShareData::g
 
 bool GameController::IsUpdateGamePlay() const { return game_ && game_->IsUpdateGamePlay(); }
 
-int GameController::GetGameDifficulty() const { return GameSaveHelper::GetGameDifficulty(); }
+int GameController::GetGameDifficulty() const { return GetGameStore().getGameDifficulty(); }
 
 // ---- hints ---------------------------------------------------------------------------------
 

@@ -1,7 +1,6 @@
 #include "core/play/game_logic.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 
 #include <fmt/format.h>
@@ -12,27 +11,21 @@
 #include "core/levels/level.h"
 #include "core/levels/level_manager.h"
 #include "core/play/game_score.h"
+#include "core/play/game_store.h"
 #include "core/play/moving_cards.h"
 #include "core/play/record_list.h"
 #include "core/rules/card_game.h"
-#include "core/save/game_save_helper.h"
-#include "core/save/history_check.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/core/random.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
-#include "engine/prefs/stored_file.h"
 #include "engine/scene/node.h"
 
 namespace core {
 namespace {
 
 bool Busy() { return ShareData::currentGame && ShareData::currentGame->IsUpdateGamePlay(); }
-
-bool IsSuitCount(int d) {
-  return d == ShareData::DIFFICULTY_1 || d == ShareData::DIFFICULTY_2 || d == ShareData::DIFFICULTY_4;
-}
 
 engine::Routine NewDealSound() {
   co_await engine::WaitSeconds(GameLogic::DEAL_SOUND_DELAY);
@@ -51,7 +44,7 @@ void GameLogic::NewGame(GameType type, const engine::LocalDateTime& date) {
   gameType_ = type;
   date_ = date;
   difficulty_ = ShareData::GetSettingDifficulty();
-  GameSaveHelper::SetGameDifficulty();
+  GetGameStore().setGameDifficulty(difficulty_);
 
   std::optional<Level> level;
   if (type == GameType::Daily) {
@@ -91,7 +84,7 @@ void GameLogic::ReplayGame() {
 
 void GameLogic::Redeal() {
   Reset();
-  if (ShareData::currentGame) ShareData::currentGame->DealNewGame();
+  if (ShareData::currentGame) ShareData::currentGame->DealNewGame(difficulty_);
   EventManager::Instance().StartRoutine(NewDealSound());
 }
 
@@ -134,7 +127,7 @@ void GameLogic::TestIfWon() {
   }
   isWin_ = true;
   SetGameState(GameState::Complete);
-  GameSaveHelper::SetGameState(GameState::Complete);
+  GetGameStore().setGameState(GameState::Complete);
   if (ShareData::recordList) ShareData::recordList->Reset();
   ShareData::currentGame->OnGameEnd();
 }
@@ -150,67 +143,23 @@ std::vector<int> GameLogic::GetRandomCardIds() const {
 
 void GameLogic::Save() {
   engine::Prefs::Batch oneWrite;  // the state and the game it names, together
-  GameSaveHelper::SetGameState(state_);
-  if (state_ == GameState::Started || state_ == GameState::Playing) GameSaveHelper::SaveGame();
+  GetGameStore().setGameState(state_);
+  if (state_ == GameState::Started || state_ == GameState::Playing) GetGameStore().saveGame();
 }
 
-bool GameLogic::Load() {
-  std::optional<GameSaveData> saved = GameSaveHelper::LoadGame();
-  if (!saved) return false;
-  // The suit count the snapshot was dealt with, even if the setting changed since.
-  int suits = saved->difficulty;
-  if (!IsSuitCount(suits)) suits = GameSaveHelper::GetGameDifficulty();
-  if (!IsSuitCount(suits)) {
-    engine::Log::Warning(fmt::format("{0}saved game has no suit count ({1}): not restored", GameSaveData::LOG_TAG,
-                                     suits));
-    return false;
-  }
-  if (suits != GameSaveHelper::GetGameDifficulty()) GameSaveHelper::SetGameDifficulty(suits);
-  if (ShareData::currentGame) ShareData::currentGame->LoadCards();
+bool GameLogic::Load() { return GetGameStore().loadGame(*this); }
 
-  int64_t time = 0;
-  if (saved->time) {
-    const std::string& t = *saved->time;
-    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), time);
-    if (ec != std::errc() || p != t.data() + t.size()) {
-      if (!t.empty())
-        engine::Log::Warning(fmt::format("{0}saved time \"{1}\" is no number of seconds: counted as 0",
-                                         GameSaveData::LOG_TAG, engine::LogExcerpt(t)));
-      time = 0;
-    }
-  }
-  // None of the three can go below 0 in play, nor the clock past its end; a stored one that did
-  // would reach the records.
-  if (time < 0 || time > GameScore::MAX_TIME || saved->score < 0 || saved->step < 0)
-    engine::Log::Warning(fmt::format("{0}saved score {1}, steps {2} or time {3} out of range: counted as 0",
-                                     GameSaveData::LOG_TAG, saved->score, saved->step, time));
-  if (time > GameScore::MAX_TIME) time = 0;
-  if (ShareData::gameScore)
-    ShareData::gameScore->Init(std::max(saved->score, 0), std::max(saved->step, 0), std::max<int64_t>(time, 0));
-  if (saved->cardState.size() == ShareData::cards.size())
-    for (size_t i = 0; i < ShareData::cards.size(); ++i)
-      if (ShareData::cards[i]) ShareData::cards[i]->Load(saved->cardState[i]);
-  if (saved->stacks.size() == ShareData::stacks.size())
-    for (size_t i = 0; i < ShareData::stacks.size(); ++i)
-      if (ShareData::stacks[i]) ShareData::stacks[i]->Load(saved->stacks[i]);
-  // A history that does not fit the table would build an impossible one on undo.
-  if (auto why = CheckHistory(*saved)) {
-    engine::Log::Warning(fmt::format("{0}saved history does not fit the table ({1}): dropped, the game kept",
-                                     GameSaveData::LOG_TAG, *why));
-    saved->records.clear();
-  }
-  if (ShareData::recordList) ShareData::recordList->Load(saved->records);
-  isWin_ = saved->isWin;
-  date_ = saved->date;
-  gameType_ = saved->type;
-  levelCode_ = saved->levelCode;
-  deal_ = CardIdsToData(saved->randomCards);
-  difficulty_ = suits;
-  return true;
+void GameLogic::Restore(Restored r) {
+  isWin_ = r.isWin;
+  date_ = r.date;
+  gameType_ = r.type;
+  levelCode_ = r.levelCode;
+  deal_ = std::move(r.deal);
+  difficulty_ = r.difficulty;
 }
 
 void GameLogic::LoadLatelyGame() {
-  const int s = GameSaveHelper::GetGameState();
+  const int s = GetGameStore().getGameState();
   if (s != int(GameState::Started) && s != int(GameState::Playing)) {
     SetGameState(GameState::UnStart);
     return;
@@ -218,7 +167,7 @@ void GameLogic::LoadLatelyGame() {
   if (!Load()) {
     // A game that cannot be restored is not running.
     engine::Log::Warning("LoadLatelyGame: no usable saved game, starting without one");
-    GameSaveHelper::SetGameState(GameState::UnStart);
+    GetGameStore().setGameState(GameState::UnStart);
     SetGameState(GameState::UnStart);
     return;
   }

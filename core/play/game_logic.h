@@ -47,6 +47,16 @@ class GameLogic {
   void Save();
   bool Load();
   void LoadLatelyGame();
+  // What a restored game brings back besides the table (the saved game fills it in on Load).
+  struct Restored {
+    bool isWin = false;
+    engine::LocalDateTime date{};
+    GameType type = GameType::Normal;
+    int levelCode = 0;
+    std::vector<Card::Data> deal;
+    int difficulty = 1;
+  };
+  void Restore(Restored r);
 
   // ---- helpers --------------------------------------------------------------------------
   static void Randomize(std::vector<Card::Data>& deal);

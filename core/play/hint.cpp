@@ -4,7 +4,7 @@
 #include "core/play/hint_auto.h"
 #include "core/rules/card_game.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/log/log.h"
 

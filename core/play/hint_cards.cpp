@@ -2,7 +2,7 @@
 
 #include "core/res/res_manager.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/node.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/bus/event_manager.h"
-#include "core/play/record_list.h"
 #include "core/res/rect_trans_tools.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/rules/rules_hooks.h"
 #include "core/table/stack.h"
+#include "core/table/table_data.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
@@ -45,7 +45,7 @@ void CardGame::FinishAutoPlay() {
   // Each round may start more: a landed move can complete a suit, whose flight lands next round.
   for (int round = 0; round < FINISH_ROUNDS; ++round) {
     bool any = false;
-    for (Card* c : ShareData::cards) {
+    for (Card* c : TableData::cards) {
       if (!c || c->IsIdel()) continue;
       engine::Tween::Kill(&c->node(), /*complete=*/true);
       any = true;
@@ -65,14 +65,14 @@ void CardGame::FinishAutoPlay() {
 // ---- virtual operations --------------------------------------------------------------------
 
 void CardGame::SetCardSize(bool isLandscape, int columnsPortrait, int columnsLandscape, int margin) {
-  const int w = ShareData::GetGameTableWidth(isLandscape);
+  const int w = TableData::GetGameTableWidth(isLandscape);
   const int n = isLandscape ? columnsLandscape : columnsPortrait;
   Card::width = n > 0 ? (w - margin * (n + 1)) / n : 0;
-  Card::scale = float(Card::width) / float(ShareData::CARD_WIDTH);
-  Card::height = int(Card::scale * float(ShareData::CARD_HEIGHT));
-  for (Card* c : ShareData::cards)
+  Card::scale = float(Card::width) / float(TableData::CARD_WIDTH);
+  Card::height = int(Card::scale * float(TableData::CARD_HEIGHT));
+  for (Card* c : TableData::cards)
     if (c) c->node().SetLocalScale(engine::Vec3{Card::scale, Card::scale, 1.f});
-  for (Stack* s : ShareData::stacks) {
+  for (Stack* s : TableData::stacks) {
     if (!s) continue;
     s->SetBgImageScale(Card::scale, Card::scale, 1.f);
     s->node().SetSizeDelta({float(Card::width), float(Card::height)});
@@ -80,15 +80,15 @@ void CardGame::SetCardSize(bool isLandscape, int columnsPortrait, int columnsLan
 }
 
 void CardGame::OnGameEnd() {
-  for (Card* c : ShareData::cards)
+  for (Card* c : TableData::cards)
     if (c) c->node().SetActive(false);
 }
 
 // ---- configuration -------------------------------------------------------------------------
 
-void CardGame::CreateCards(int n) { ShareData::cards.assign(size_t(std::max(n, 0)), nullptr); }
+void CardGame::CreateCards(int n) { TableData::cards.assign(size_t(std::max(n, 0)), nullptr); }
 
-void CardGame::CreateStacks(int n) { ShareData::stacks.assign(size_t(std::max(n, 0)), nullptr); }
+void CardGame::CreateStacks(int n) { TableData::stacks.assign(size_t(std::max(n, 0)), nullptr); }
 
 void CardGame::SetTableauStacks(const std::vector<int>& ids) {
   if (!ids.empty()) lastTableauId = ids.back();
@@ -133,14 +133,14 @@ void CardGame::SetSuitOrder(int a, int b, int c, int d) {
 Stack* CardGame::GetMainStack() const {
   const int id = mainStackIds.empty() ? -1 : mainStackIds.front();
   if (id == -1) throw CardGameError(ERROR_NO_MAIN);
-  return ShareData::StackAt(id);
+  return TableData::StackAt(id);
 }
 
-Stack* CardGame::GetDealStack() const { return ShareData::StackAt(dealStackId); }
+Stack* CardGame::GetDealStack() const { return TableData::StackAt(dealStackId); }
 
 Stack* CardGame::GetDiscardStack() const {
   if (firstDiscardStackId == -1) throw CardGameError(ERROR_NO_DISCARD);
-  return ShareData::StackAt(firstDiscardStackId);
+  return TableData::StackAt(firstDiscardStackId);
 }
 
 int CardGame::GetLastTableauId() const {
@@ -148,7 +148,7 @@ int CardGame::GetLastTableauId() const {
   return lastTableauId;
 }
 
-Stack* CardGame::GetLastTableauStack() const { return ShareData::StackAt(GetLastTableauId()); }
+Stack* CardGame::GetLastTableauStack() const { return TableData::StackAt(GetLastTableauId()); }
 
 bool CardGame::MainStacksContain(int id) const { return hasMainStacks && id >= firstMainStackId; }
 
@@ -182,12 +182,12 @@ void CardGame::SetMovingCard(bool on) {
 
 int CardGame::GetColumnGap(bool isLandscape, int columns, int gaps) const {
   if (gaps <= 0) return 0;
-  const int gap = (ShareData::GetGameTableWidth(isLandscape) - columns * Card::width) / gaps;
+  const int gap = (TableData::GetGameTableWidth(isLandscape) - columns * Card::width) / gaps;
   return std::min(gap, Card::width / 2);
 }
 
 void CardGame::ApplyDirectionBorders(bool isLandscape) {
-  for (Stack* s : ShareData::stacks)
+  for (Stack* s : TableData::stacks)
     if (s) s->SetSpacingMax(isLandscape);
 }
 
@@ -251,7 +251,7 @@ bool CardGame::SameCardOnOtherStack(const Card* card, const Stack* stack, PlayMo
 
 bool CardGame::TestIfMainStackTouched(engine::Vec2 screenPoint) const {
   for (int id : mainStackIds) {
-    const Stack* s = ShareData::StackAt(id);
+    const Stack* s = TableData::StackAt(id);
     if (s && RectTransTools::RectangleContainsScreenPoint(&s->node(), screenPoint)) return true;
   }
   return false;
@@ -264,16 +264,16 @@ int CardGame::MainStackTouch() {
 }
 
 std::optional<CardAndStack> CardGame::FindMoveToEmptyStack(PlayMode mode) {
-  const int last = std::min(lastTableauId, int(ShareData::stacks.size()) - 1);
+  const int last = std::min(lastTableauId, int(TableData::stacks.size()) - 1);
   Stack* empty = nullptr;
   for (int id = last; id >= 0 && !empty; --id)
-    if (Stack* s = ShareData::StackAt(id); s && s->IsEmpty()) empty = s;
+    if (Stack* s = TableData::StackAt(id); s && s->IsEmpty()) empty = s;
   if (!empty) return std::nullopt;
 
   Card* best = nullptr;
   int bestLength = 0;
   for (int id = 0; id <= last; ++id) {
-    const Stack* s = ShareData::StackAt(id);
+    const Stack* s = TableData::StackAt(id);
     if (!s || s->IsEmpty()) continue;
     const int first = s->GetFirstUpCardPos();
     if (first < 0) continue;
@@ -293,21 +293,15 @@ std::optional<CardAndStack> CardGame::FindMoveToEmptyStack(PlayMode mode) {
 }
 
 bool CardGame::MovementDoneRecently(const Card* card, const Stack* stack) const {
-  if (!ShareData::recordList) return false;
-  const auto& records = ShareData::recordList->Records();
-  const int n = int(records.size());
-  for (int i = n - 1; i >= 1 && i >= n - RECENT_MOVE_RECORDS; --i) {
-    const auto& r = records[size_t(i)];
-    const auto& cs = r.GetCards();
-    const auto& os = r.GetStacks();
-    for (size_t j = 0; j < cs.size() && j < os.size(); ++j)
-      if (cs[j] == card && os[j] == stack) return true;
-  }
+  const RulesHooks& history = GetRulesHooks();
+  const int n = history.recordCount();
+  for (int i = n - 1; i >= 1 && i >= n - RECENT_MOVE_RECORDS; --i)
+    if (history.recordMoved(i, card, stack)) return true;
   return false;
 }
 
-void CardGame::DealNewGame() {
-  DealCards();
+void CardGame::DealNewGame(int suits) {
+  DealCards(suits);
   Load();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/rules/auto_play.h"
+#include "core/table/card.h"
 #include "core/table/card_and_stack.h"
 #include "core/table/stack.h"
 #include "engine/core/math.h"
@@ -19,8 +20,6 @@ class Node;
 }
 
 namespace core {
-
-class Card;
 
 // A rule set configured wrongly.
 class CardGameError : public std::logic_error {
@@ -34,8 +33,8 @@ class CardGame {
   enum class PlayMode2 : int { SAME_VALUE_AND_COLOR = 0, SAME_VALUE_AND_FAMILY = 1, SAME_VALUE = 2 };
   enum class PlayMode3 : int { ASCENDING = 0, DESCENDING = 1 };
 
-  static constexpr int SUIT_MIN = 1;
-  static constexpr int SUIT_MAX = 4;
+  static constexpr int SUIT_MIN = Card::SUIT_MIN;
+  static constexpr int SUIT_MAX = Card::SUIT_MAX;
   static constexpr int RANK_ACE = 1;
   static constexpr int RANK_KING = 13;
   // the fallback hint looks this many records back (never at the first)
@@ -57,9 +56,11 @@ class CardGame {
   // ---- virtual operations ----------------------------------------------------------------
   virtual void SetCardSize(bool isLandscape, int columnsPortrait, int columnsLandscape, int margin);
   virtual void InitCardAndStack(engine::Node* tableParent) = 0;
-  virtual void DealCards() = 0;
+  // a new game of `suits` suits (1, 2 or 4)
+  virtual void DealCards(int suits) = 0;
   virtual void SetStacks(bool isLandscape) = 0;
-  virtual void LoadCards() = 0;
+  // the suits of a game of `suits` suits on every card; any other count keeps the current order
+  virtual void LoadCards(int suits) = 0;
   virtual Stack* DoubleTapTest(Card* card) = 0;
   virtual bool CardTest(const Stack* stack, const Card* card) const = 0;
   virtual int OnMainStackTouch() = 0;
@@ -130,7 +131,7 @@ class CardGame {
   std::optional<CardAndStack> HintTest() { return HintTest({}); }
   std::optional<CardAndStack> FindMoveToEmptyStack(PlayMode mode);
   bool MovementDoneRecently(const Card* card, const Stack* stack) const;
-  void DealNewGame();
+  void DealNewGame(int suits);
 
  protected:
   static bool SuitRule(int lowerSuit, int upperSuit, PlayMode mode);

@@ -2,16 +2,10 @@
 
 #include <algorithm>
 
-#include "core/app_hooks.h"
-#include "core/bus/event_manager.h"
-#include "core/bus/msg_type.h"
-#include "core/play/game_logic.h"
-#include "core/play/game_score.h"
-#include "core/play/record_list.h"
-#include "core/save/game_save_helper.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/rules/rules_hooks.h"
 #include "core/table/stack.h"
+#include "core/table/table_data.h"
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
 
@@ -37,25 +31,25 @@ void Spider::InitCardAndStack(engine::Node* tableParent) {
     Stack* s = Stack::Create(tableParent);
     if (!s) continue;
     s->SetId(id);
-    ShareData::stacks[size_t(id)] = s;
+    TableData::stacks[size_t(id)] = s;
   }
   for (int id = 0; id < CARD_COUNT; ++id) {
     Card* c = Card::Create(tableParent);
     if (!c) continue;
     c->node().SetActive(false);
     c->Set(id, RankOf(id), SuitOf(id), 0);
-    ShareData::cards[size_t(id)] = c;
+    TableData::cards[size_t(id)] = c;
   }
 }
 
-void Spider::LoadCards() {
-  switch (GameSaveHelper::GetGameDifficulty()) {
-    case ShareData::DIFFICULTY_4: SetSuitOrder(SUITS_4[0], SUITS_4[1], SUITS_4[2], SUITS_4[3]); break;
-    case ShareData::DIFFICULTY_2: SetSuitOrder(SUITS_2[0], SUITS_2[1], SUITS_2[2], SUITS_2[3]); break;
-    case ShareData::DIFFICULTY_1: SetSuitOrder(SUITS_1[0], SUITS_1[1], SUITS_1[2], SUITS_1[3]); break;
+void Spider::LoadCards(int suits) {
+  switch (suits) {
+    case TableData::DIFFICULTY_4: SetSuitOrder(SUITS_4[0], SUITS_4[1], SUITS_4[2], SUITS_4[3]); break;
+    case TableData::DIFFICULTY_2: SetSuitOrder(SUITS_2[0], SUITS_2[1], SUITS_2[2], SUITS_2[3]); break;
+    case TableData::DIFFICULTY_1: SetSuitOrder(SUITS_1[0], SUITS_1[1], SUITS_1[2], SUITS_1[3]); break;
     default: break;
   }
-  for (Card* c : ShareData::cards) {
+  for (Card* c : TableData::cards) {
     if (!c) continue;
     c->Reset();
     c->SetColor(SuitOf(c->Id()));
@@ -76,7 +70,7 @@ bool Spider::AddCardToMovementGameTest(const Card* card) const {
 
 bool Spider::WinTest() const {
   for (int id = FIRST_FOUNDATION; id <= LAST_FOUNDATION; ++id) {
-    const Stack* s = ShareData::StackAt(id);
+    const Stack* s = TableData::StackAt(id);
     if (!s || s->GetSize() != RANKS) return false;
   }
   return true;
@@ -103,7 +97,7 @@ Stack* Spider::DoubleTapTest(Card* card) {
   std::vector<Stack*> candidates;
   size_t sameSuit = 0;
   for (int id = LAST_TABLEAU; id >= FIRST_TABLEAU; --id) {
-    Stack* s = ShareData::StackAt(id);
+    Stack* s = TableData::StackAt(id);
     if (!s || s == card->GetStack() || s->IsEmpty() || !card->Test(s)) continue;
     if (s->GetTopCard()->Color() == card->Color()) {
       candidates.insert(candidates.begin(), s);
@@ -129,7 +123,7 @@ Stack* Spider::DoubleTapTest(Card* card) {
   }
   if (choice) return choice;
   for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-    Stack* s = ShareData::StackAt(id);
+    Stack* s = TableData::StackAt(id);
     if (s && s->IsEmpty() && card->Test(s)) return s;
   }
   return nullptr;
@@ -139,7 +133,7 @@ Stack* Spider::DoubleTapTest(Card* card) {
 
 std::optional<CardAndStack> Spider::HintTest(const std::vector<Card*>& /*cards*/) {
   for (int sid = FIRST_TABLEAU; sid <= LAST_TABLEAU; ++sid) {
-    const Stack* s = ShareData::StackAt(sid);
+    const Stack* s = TableData::StackAt(sid);
     if (!s || s->IsEmpty()) continue;
     const int first = s->GetFirstUpCardPos();
     if (first < 0) continue;
@@ -150,7 +144,7 @@ std::optional<CardAndStack> Spider::HintTest(const std::vector<Card*>& /*cards*/
       const bool onMatchingRank = below && below->IsUp() && below->Rank() == d->Rank() + 1;
       const Stack* choice = nullptr;
       for (int tid = FIRST_TABLEAU; tid <= LAST_TABLEAU; ++tid) {
-        const Stack* t = ShareData::StackAt(tid);
+        const Stack* t = TableData::StackAt(tid);
         if (!t || t == s || t->IsEmpty() || !d->Test(t)) continue;
         const int topSuit = t->GetTopCard()->Color();
         if (onMatchingRank && topSuit != d->Color()) continue;
@@ -175,15 +169,15 @@ std::optional<CardAndStack> Spider::HintTest(const std::vector<Card*>& /*cards*/
 // ---- stock ---------------------------------------------------------------------------------
 
 int Spider::OnMainStackTouch() {
-  if (ShareData::IsRestrictedDeal()) {
+  if (TableData::IsRestrictedDeal()) {
     for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-      const Stack* s = ShareData::StackAt(id);
+      const Stack* s = TableData::StackAt(id);
       if (s && s->IsEmpty()) return -1;
     }
   }
   int pile = -1;
   for (int id = LAST_MAIN; id >= FIRST_MAIN && pile < 0; --id) {
-    const Stack* s = ShareData::StackAt(id);
+    const Stack* s = TableData::StackAt(id);
     if (s && !s->IsEmpty()) pile = id;
   }
   if (pile < 0) return 0;
@@ -196,7 +190,7 @@ int Spider::OnMainStackTouch() {
 
 Stack* Spider::FirstEmptyFoundation() const {
   for (int id = FIRST_FOUNDATION; id <= LAST_FOUNDATION; ++id) {
-    Stack* f = ShareData::StackAt(id);
+    Stack* f = TableData::StackAt(id);
     if (f && f->IsEmpty()) return f;
   }
   return nullptr;
@@ -204,7 +198,7 @@ Stack* Spider::FirstEmptyFoundation() const {
 
 void Spider::TestAfterMove() {
   for (int sid = FIRST_TABLEAU; sid <= LAST_TABLEAU; ++sid) {
-    Stack* s = ShareData::StackAt(sid);
+    Stack* s = TableData::StackAt(sid);
     if (!s || s->IsEmpty() || s->GetTopCard()->Rank() != RANK_ACE) continue;
     const int first = s->GetFirstUpCardPos();
     if (first < 0) continue;
@@ -220,8 +214,8 @@ void Spider::TestAfterMove() {
     SetAutoPlay(true);
     std::vector<Card*> run(s->cards.begin() + king, s->cards.end());
     const std::vector<Stack*> origins(run.size(), s);
-    if (ShareData::recordList) ShareData::recordList->AddToLastEntry(run, origins);
-    if (ShareData::gameScore) ShareData::gameScore->Move(run, origins);
+    GetRulesHooks().addToLastRecord(run, origins);
+    GetRulesHooks().scoreMove(run, origins);
     std::reverse(run.begin(), run.end());
     StartAutoPlay(RunToFoundationPlan(std::move(run), f->Id(), s->Id()));
   }
@@ -231,23 +225,23 @@ void Spider::TestAfterMove() {
 
 void Spider::SetStacks(bool isLandscape) {
   SetCardSize(isLandscape, COLUMNS_PORTRAIT, COLUMNS_LANDSCAPE, CARD_MARGIN);
-  const int W = ShareData::GetGameTableWidth(isLandscape);
-  const int H = ShareData::GetGameTableHeight(isLandscape);
-  const int L = ShareData::LAYOUT_OFFSET;
+  const int W = TableData::GetGameTableWidth(isLandscape);
+  const int H = TableData::GetGameTableHeight(isLandscape);
+  const int L = TableData::LAYOUT_OFFSET;
   const int w = Card::width;
   const int h = Card::height;
-  const bool left = ShareData::IsLeftHand();
+  const bool left = TableData::IsLeftHand();
   auto place = [](int id, int x, int y) {
-    if (Stack* s = ShareData::StackAt(id)) s->node().SetLocalPosition({float(x), float(y), STACK_Z});
+    if (Stack* s = TableData::StackAt(id)) s->node().SetLocalPosition({float(x), float(y), STACK_Z});
   };
   auto slot = [](int id, bool on) {
-    if (Stack* s = ShareData::StackAt(id)) s->SetBgImageActive(on);
+    if (Stack* s = TableData::StackAt(id)) s->SetBgImageActive(on);
   };
   // Ten columns centred on the table: five cards and four and a half gaps each side.
   const int half = TABLEAU_COUNT / 2;
   if (!isLandscape) {
     const int g = GetColumnGap(false, COLUMNS_PORTRAIT, GAPS_PORTRAIT);
-    const int yTop = H / 2 - ShareData::TOP_P_HEIGHT - 2 * L - h / 2 - ShareData::TOP_SCORE_HEIGHT;
+    const int yTop = H / 2 - TableData::TOP_P_HEIGHT - 2 * L - h / 2 - TableData::TOP_SCORE_HEIGHT;
     for (int k = 0; k < MAIN_COUNT; ++k) {
       const int x = left ? w - W / 2 + w * k / PILE_OFFSET_DIVISOR
                          : W / 2 - w / 2 - MAIN_COUNT * w / PILE_OFFSET_DIVISOR + w * k / PILE_OFFSET_DIVISOR;

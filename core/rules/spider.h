@@ -65,8 +65,8 @@ class Spider : public CardGame {
   Spider();
 
   void InitCardAndStack(engine::Node* tableParent) override;
-  void LoadCards() override;
-  void DealCards() override;
+  void LoadCards(int suits) override;
+  void DealCards(int suits) override;
   void SetStacks(bool isLandscape) override;
   bool CardTest(const Stack* stack, const Card* card) const override;
   bool AddCardToMovementGameTest(const Card* card) const override;
@@ -94,9 +94,9 @@ class Spider : public CardGame {
 
  private:
   static void BringTableauToFront();
-  static std::shared_ptr<AutoPlay> DealPlan();
-  static std::shared_ptr<AutoPlay> StockDealPlan(int pile);
-  static std::shared_ptr<AutoPlay> RunToFoundationPlan(std::vector<Card*> run, int foundation, int source);
+  std::shared_ptr<AutoPlay> DealPlan();
+  std::shared_ptr<AutoPlay> StockDealPlan(int pile);
+  std::shared_ptr<AutoPlay> RunToFoundationPlan(std::vector<Card*> run, int foundation, int source);
   Stack* FirstEmptyFoundation() const;
 };
 

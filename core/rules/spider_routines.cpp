@@ -7,25 +7,20 @@
 #include "core/app_hooks.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
-#include "core/play/game_logic.h"
-#include "core/play/record_list.h"
+#include "core/rules/rules_hooks.h"
 #include "core/rules/spider.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
 #include "core/table/stack.h"
+#include "core/table/table_data.h"
 #include "engine/scene/node.h"
 
 namespace core {
 namespace {
 
-void ReleaseAutoPlay() {
-  if (ShareData::currentGame) ShareData::currentGame->SetAutoPlay(false);
-}
-
 // The top card of a pile to a stack, flying from where it stands.
 void DealTop(int fromId, int toId, double flight) {
-  Stack* from = ShareData::StackAt(fromId);
-  Stack* to = ShareData::StackAt(toId);
+  Stack* from = TableData::StackAt(fromId);
+  Stack* to = TableData::StackAt(toId);
   Card* card = from ? from->GetTopCard() : nullptr;
   if (!card || !to) return;
   card->RemoveFromCurrentStack();
@@ -36,11 +31,11 @@ void DealTop(int fromId, int toId, double flight) {
 
 void Spider::BringTableauToFront() {
   for (int id = LAST_TABLEAU; id >= FIRST_TABLEAU; --id)
-    if (Stack* s = ShareData::StackAt(id)) s->node().SetAsLastSibling();
+    if (Stack* s = TableData::StackAt(id)) s->node().SetAsLastSibling();
 }
 
-void Spider::DealCards() {
-  LoadCards();
+void Spider::DealCards(int suits) {
+  LoadCards(suits);
   SetAutoPlay(true);
   StartAutoPlay(DealPlan());
 }
@@ -63,15 +58,15 @@ std::shared_ptr<AutoPlay> Spider::DealPlan() {
   plan->Then(
       [] {
         for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-          const Stack* s = ShareData::StackAt(id);
+          const Stack* s = TableData::StackAt(id);
           if (Card* top = s ? s->GetTopCard() : nullptr) top->SetFace(true, true);
         }
       },
       SETTLE_WAIT);
-  plan->Then([] {
-    ShareData::UpdateStackSpacing(true);
-    ReleaseAutoPlay();
-    if (ShareData::gameLogic) ShareData::gameLogic->SetGameState(GameState::Playing);
+  plan->Then([this] {
+    TableData::UpdateStackSpacing(true);
+    SetAutoPlay(false);
+    GetRulesHooks().dealDone();
   });
   return plan;
 }
@@ -102,15 +97,15 @@ Spider::Dealt Spider::DealtTable(const std::vector<int>& deal) {
 
 std::shared_ptr<AutoPlay> Spider::StockDealPlan(int pileId) {
   auto plan = std::make_shared<AutoPlay>();
-  const Stack* pile = ShareData::StackAt(pileId);
+  const Stack* pile = TableData::StackAt(pileId);
   const int count = pile ? std::min(STOCK_ROW, pile->GetSize()) : 0;
   plan->Then([pileId, count] {
     BringTableauToFront();
-    Stack* from = ShareData::StackAt(pileId);
+    Stack* from = TableData::StackAt(pileId);
     std::vector<Card*> row;
     for (int i = 0; from && i < count; ++i) row.push_back(from->GetCardFromTop(i));
     std::reverse(row.begin(), row.end());
-    if (ShareData::recordList && !row.empty()) ShareData::recordList->Add(row, from);
+    if (!row.empty()) GetRulesHooks().addRecord(row, from);
   });
   for (int i = 0; i < count; ++i)
     plan->Then([pileId, i] { DealTop(pileId, FIRST_TABLEAU + i, DEAL_FLIGHT); }, STOCK_GAP);
@@ -118,16 +113,16 @@ std::shared_ptr<AutoPlay> Spider::StockDealPlan(int pileId) {
   plan->Then(
       [] {
         for (int id = FIRST_TABLEAU; id <= LAST_TABLEAU; ++id) {
-          const Stack* s = ShareData::StackAt(id);
+          const Stack* s = TableData::StackAt(id);
           if (Card* top = s ? s->GetTopCard() : nullptr) top->FlipUp(true);
         }
       },
       SETTLE_WAIT);
-  plan->Then([] {
-    ShareData::UpdateStackSpacing(true);
+  plan->Then([this] {
+    TableData::UpdateStackSpacing(true);
     // Posted while this deal still holds the board: the after-move handling runs now.
     EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
-    ReleaseAutoPlay();
+    SetAutoPlay(false);
   });
   return plan;
 }
@@ -135,29 +130,29 @@ std::shared_ptr<AutoPlay> Spider::StockDealPlan(int pileId) {
 std::shared_ptr<AutoPlay> Spider::RunToFoundationPlan(std::vector<Card*> run, int foundationId, int sourceId) {
   auto plan = std::make_shared<AutoPlay>();
   plan->Then([foundationId, sourceId] {
-    if (Stack* source = ShareData::StackAt(sourceId)) source->node().SetAsLastSibling();
-    if (Stack* foundation = ShareData::StackAt(foundationId)) foundation->node().SetAsLastSibling();
+    if (Stack* source = TableData::StackAt(sourceId)) source->node().SetAsLastSibling();
+    if (Stack* foundation = TableData::StackAt(foundationId)) foundation->node().SetAsLastSibling();
   });
   for (Card* card : run) {
     plan->Then(
         [card, foundationId] {
           card->SetShadowActive(false);
           card->RemoveFromCurrentStack();
-          if (Stack* foundation = ShareData::StackAt(foundationId)) foundation->AddCardWithAnim(card, [] {}, DEAL_FLIGHT);
+          if (Stack* foundation = TableData::StackAt(foundationId)) foundation->AddCardWithAnim(card, [] {}, DEAL_FLIGHT);
         },
         RUN_GAP);
   }
   plan->Then(
       [sourceId] {
-        Stack* source = ShareData::StackAt(sourceId);
+        Stack* source = TableData::StackAt(sourceId);
         if (source && !source->IsEmpty() && !source->GetTopCard()->IsUp()) source->GetTopCard()->FlipWithAnim();
         for (int id = FIRST_FOUNDATION; id <= LAST_FOUNDATION; ++id)
-          if (Stack* f = ShareData::StackAt(id)) f->node().SetAsLastSibling();
+          if (Stack* f = TableData::StackAt(id)) f->node().SetAsLastSibling();
       },
       SETTLE_WAIT);
-  plan->Then([] {
-    ShareData::UpdateStackSpacing(true);
-    ReleaseAutoPlay();
+  plan->Then([this] {
+    TableData::UpdateStackSpacing(true);
+    SetAutoPlay(false);
     GetAppHooks().playSound(CoreSound::cardbacksite);
     EventManager::Instance().PostMessage(MsgType::Game_Card_Move);
   });

@@ -6,7 +6,7 @@
 #include "core/play/game_score.h"
 #include "core/play/record_list.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"

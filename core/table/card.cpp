@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "core/play/game_score.h"
-#include "core/play/record_list.h"
 #include "core/res/rect_trans_tools.h"
 #include "core/res/res_manager.h"
-#include "core/rules/card_game.h"
-#include "core/table/share_data.h"
 #include "core/table/stack.h"
+#include "core/table/table_hooks.h"
 #include "core/table/ui_card_anim_callback.h"
 #include "engine/anim/clip.h"
 #include "engine/log/bool_text.h"
@@ -110,17 +107,16 @@ void Card::SetFace(bool up, bool animate) {
 void Card::FlipWithAnim() {
   if (!isUp_) {
     FlipUp(true);
-    if (ShareData::gameScore) ShareData::gameScore->Move(this, stack_);
-    if (ShareData::recordList) ShareData::recordList->AddFlip(this);
+    GetTableHooks().flippedUp(this);
   } else {
     FlipDown(false);
-    if (ShareData::gameScore) ShareData::gameScore->Undo(this, stack_);
+    GetTableHooks().flippedDown(this);
   }
 }
 
 std::optional<std::string_view> Card::GetSuitName(int suit) {
-  if (suit < CardGame::SUIT_MIN || suit > CardGame::SUIT_MAX) return std::nullopt;
-  return kSuitNames[suit - CardGame::SUIT_MIN];
+  if (suit < SUIT_MIN || suit > SUIT_MAX) return std::nullopt;
+  return kSuitNames[suit - SUIT_MIN];
 }
 
 // ---- animation -----------------------------------------------------------------------------
@@ -199,7 +195,7 @@ int Card::GetIndexOnStack() const { return stack_ ? stack_->GetIndexOfCard(this)
 bool Card::Test(const Stack* stack) const {
   if (!stack || !isUp_) return false;
   if (!stack->IsEmpty() && !stack->GetTopCard()->IsUp()) return false;
-  return ShareData::currentGame && ShareData::currentGame->CardTest(stack, this);
+  return GetTableHooks().cardTest(stack, this);
 }
 
 // ---- records -------------------------------------------------------------------------------

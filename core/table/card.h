@@ -36,6 +36,10 @@ class Card : public engine::Behaviour {
     bool operator==(const Data&) const = default;
   };
 
+  // suits 1..4: Clubs, Hearts, Spades, Diamonds
+  static constexpr int SUIT_MIN = 1;
+  static constexpr int SUIT_MAX = 4;
+
   // save codes
   static constexpr int saveFaceDown = 0;
   static constexpr int saveFaceUp = 1;

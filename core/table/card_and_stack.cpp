@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/table/table_data.h"
 #include "core/table/stack.h"
 
 namespace core {
@@ -11,9 +11,9 @@ namespace core {
 CardAndStack::CardAndStack(const Card* card, const Stack* stack)
     : cardId(card ? card->Id() : -1), stackId(stack ? stack->Id() : -1) {}
 
-Card* CardAndStack::GetCard() const { return ShareData::CardAt(cardId); }
+Card* CardAndStack::GetCard() const { return TableData::CardAt(cardId); }
 
-Stack* CardAndStack::GetStack() const { return ShareData::StackAt(stackId); }
+Stack* CardAndStack::GetStack() const { return TableData::StackAt(stackId); }
 
 std::string CardAndStack::ToString() const {
   const Card* card = GetCard();

@@ -11,7 +11,7 @@
 
 #include "core/res/res_manager.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/table/table_data.h"
 #include "core/table/ui_card_anim_callback.h"
 #include "engine/anim/clip.h"
 #include "engine/scene/node.h"
@@ -65,7 +65,7 @@ engine::Image* Picture(engine::Node* parent, const char* name, engine::SpritePtr
 }
 
 void BuildCard(engine::Node& root) {
-  const engine::Vec2 size{float(ShareData::CARD_WIDTH), float(ShareData::CARD_HEIGHT)};
+  const engine::Vec2 size{float(TableData::CARD_WIDTH), float(TableData::CARD_HEIGHT)};
   root.SetSizeDelta(size);
 
   engine::Node* shadow = root.AddChild("Shadow");

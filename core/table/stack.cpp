@@ -4,11 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "core/play/game_logic.h"
 #include "core/res/res_manager.h"
-#include "core/rules/card_game.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/table/table_data.h"
+#include "core/table/table_hooks.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
@@ -19,7 +18,7 @@ namespace {
 constexpr const char* kSlotPicture = "card_slot_empty";
 
 void BuildStack(engine::Node& root) {
-  const engine::Vec2 size{float(ShareData::CARD_WIDTH), float(ShareData::CARD_HEIGHT)};
+  const engine::Vec2 size{float(TableData::CARD_WIDTH), float(TableData::CARD_HEIGHT)};
   root.SetSizeDelta(size);
   engine::Node* bg = root.AddChild("Bg");
   bg->SetSizeDelta(size);
@@ -55,11 +54,10 @@ void Stack::SetId(int id) {
 // ---- the pile ------------------------------------------------------------------------------
 
 void Stack::ApplyFaceRule(Card* card) const {
-  const CardGame* game = ShareData::currentGame.get();
-  if (!game) return;
-  if (game->MainStacksContain(id_)) {
+  const TableHooks& rules = GetTableHooks();
+  if (rules.isMainStack(id_)) {
     card->SetFace(false, false);
-  } else if (game->DiscardStacksContain(id_)) {
+  } else if (rules.isDiscardStack(id_)) {
     card->SetFace(true, false);
   }
 }
@@ -143,9 +141,9 @@ std::vector<int> Stack::GetSaveData() const {
 void Stack::Load(const std::vector<int>& ids) {
   Reset();
   for (int id : ids) {
-    if (Card* c = ShareData::CardAt(id)) AddCard(c);
+    if (Card* c = TableData::CardAt(id)) AddCard(c);
   }
-  if (ShareData::gameLogic && ShareData::gameLogic->IsWin()) {
+  if (GetTableHooks().isWon()) {
     for (Card* c : cards) c->node().SetActive(false);
   } else {
     UpdateSpacing(true);

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/table/table_data.h"
 #include "core/table/stack.h"
 #include "engine/log/bool_text.h"
 #include "engine/log/log.h"
@@ -33,8 +33,8 @@ void Stack::SetSpacingMax(bool isLandscape) {
       spacingMax = 0.f;
       break;
     case SpacingDirection::DOWN: {
-      const float reference = float(isLandscape ? ShareData::GetReferenceScreenWidth()
-                                                : ShareData::GetReferenceScreenHeight());
+      const float reference = float(isLandscape ? TableData::GetReferenceScreenWidth()
+                                                : TableData::GetReferenceScreenHeight());
       const float margin = isLandscape ? SPACING_MAX_MARGIN_LANDSCAPE : SPACING_MAX_MARGIN_PORTRAIT;
       spacingMax = node().localPosition().y + reference * REFERENCE_HALF - margin;
       engine::Log::Info(fmt::format("spacingMax : {0} , isLandscape : {1}", spacingMax,

@@ -17,7 +17,7 @@
 #include "kit/ads/ad_action_queue.h"
 #include "kit/ads/ad_base.h"
 #include "kit/ads/ad_sdk_types.h"
-#include "kit/config/remote_mode.h"
+#include "kit/util/remote_mode.h"
 #include "kit/util/kit_host.h"
 
 namespace engine {

@@ -11,6 +11,7 @@
 #include "kit/analytics/event_define.h"
 #include "kit/util/debug_lines.h"
 #include "kit/util/kit_messenger.h"
+#include "kit/util/pell_android_utils.h"
 #include "kit/util/pell_log.h"
 #include "kit/util/pell_player_prefs.h"
 
@@ -79,9 +80,11 @@ std::string LevelText(const AnalyticsManager::Level& level) { return level ? *le
 
 AnalyticsManager::AnalyticsManager() {
   host_.Get([this](bool paused) { OnApplicationPause(paused); });
+  PellAndroidUtils::SetEventSink([this](std::string_view name, float value) { OnEvent(name, value); });
 }
 
 AnalyticsManager::~AnalyticsManager() {
+  PellAndroidUtils::SetEventSink(nullptr);
   if (engine::Node* host = host_.Get()) {
     // the relay must not call a manager that is gone
     if (auto* relay = dynamic_cast<PauseRelay*>(host_.Relay())) relay->onPause = nullptr;

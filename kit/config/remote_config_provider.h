@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "kit/config/remote_mode.h"
+#include "kit/util/remote_mode.h"
 
 namespace kit {
 

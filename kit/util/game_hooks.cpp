@@ -22,9 +22,6 @@ void Take(F& slot, F& given) {
 void InstallGameHooks(GameHooks hooks) {
   GameHooks& h = Installed();
   h = GameHooks{};
-  Take(h.isMuted, hooks.isMuted);
-  Take(h.isBannerAllowed, hooks.isBannerAllowed);
-  Take(h.isNotificationOn, hooks.isNotificationOn);
   Take(h.currentLanguage, hooks.currentLanguage);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The few questions the kit asks of the game that hosts it. The game installs these at start-up;
-// until then (and in kit tests) the defaults answer: sound on, banners allowed, notifications on.
+// What the kit asks of the game that hosts it and no delegate of the kit carries (the mute
+// state, the banner check and the notification setting each come through their own callback).
+// The game installs these at start-up; until then (and in kit tests) the defaults answer.
 // A kit component that needs another answer adds a member here, with its default.
 #include <functional>
 #include <string>
@@ -8,9 +9,6 @@
 namespace kit {
 
 struct GameHooks {
-  std::function<bool()> isMuted = [] { return false; };
-  std::function<bool()> isBannerAllowed = [] { return true; };
-  std::function<bool()> isNotificationOn = [] { return true; };
   // The game's interface language, named as the kit's text table names its columns.
   std::function<std::string()> currentLanguage = [] { return std::string("English"); };
 };

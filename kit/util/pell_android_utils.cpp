@@ -1,6 +1,5 @@
 #include "kit/util/pell_android_utils.h"
 
-#include "kit/analytics/analytics_manager.h"
 #include "kit/util/bool_text.h"
 #include "kit/util/pell_log.h"
 #include "services/device/device_bridge.h"
@@ -23,8 +22,10 @@ void PellAndroidUtils::OpenGooglePlayAppDetail(std::string_view package) {
     return;
   }
   const bool opened = services::DeviceBridge::Instance().OpenUrl(std::string(STORE_DETAILS_LINK) + std::string(package));
-  AnalyticsManager::Instance().OnEvent(OPEN_STORE_EVENT, opened ? EVENT_YES : EVENT_NO);
+  if (eventSink_) eventSink_(OPEN_STORE_EVENT, opened ? EVENT_YES : EVENT_NO);
 }
+
+void PellAndroidUtils::SetEventSink(EventSink sink) { eventSink_ = std::move(sink); }
 
 bool PellAndroidUtils::CheckXiaomiCheckOnlinePreinstallApp(std::string_view text) {
   PellLog::Debug("CheckXiaomiCheckOnlinePreinstallApp: " + std::string(text));

@@ -1,5 +1,6 @@
 #pragma once
 // The kit's calls to the phone's support class, answered here by the device bridge.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,14 @@ class PellAndroidUtils {
   static void OpenGooglePlayAppDetail(std::string_view package);
   static bool CheckXiaomiCheckOnlinePreinstallApp(std::string_view text);
   static std::string GetSharedPreferencesString(std::string_view key, std::string_view defaultValue);
+
+  // Where the store-page event is reported: the analytics fan-out sets itself here while it
+  // exists (before that there is no back end to report to); empty drops the event.
+  using EventSink = std::function<void(std::string_view name, float value)>;
+  static void SetEventSink(EventSink sink);
+
+ private:
+  static inline EventSink eventSink_;
 };
 
 }  // namespace kit

@@ -32,7 +32,7 @@
 #include "core/res/res_manager.h"
 #include "core/rules/card_game.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/render/picture_check.h"
 #include "engine/audio/audio.h"

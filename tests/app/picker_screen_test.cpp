@@ -7,7 +7,7 @@
 #include "app/ui/ui_picker.h"
 #include "core/res/res_manager.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 

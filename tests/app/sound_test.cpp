@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/audio/i18n_manager.h"
 #include "app/audio/sound_manager.h"
 #include "app/audio/sound_res.h"
 #include "app/glue/core_hooks.h"
@@ -125,18 +126,10 @@ TEST_F(SoundTest, CoreHooksReadTheSettingsAndPlayTheCoreSounds) {
   EXPECT_EQ(Played().size(), 4u);
 }
 
-TEST_F(SoundTest, KitHooksAnswerFromTheSettings) {
+TEST_F(SoundTest, KitHooksAnswerTheGamesLanguage) {
   app::InstallKitHooks();
-  const kit::GameHooks& hooks = kit::GetGameHooks();
-  auto& settings = SettingManager::Instance();
-  for (const bool on : {true, false}) {
-    settings.SetSound(on);
-    settings.SetMuiscOn(on);
-    settings.SetNotificationOn(on);
-    EXPECT_EQ(hooks.isMuted(), !on);
-    EXPECT_EQ(hooks.isNotificationOn(), on);
-  }
-  EXPECT_TRUE(hooks.isBannerAllowed());
+  app::I18NManager::Instance().SetLanguage("French");
+  EXPECT_EQ(kit::GetGameHooks().currentLanguage(), "French");
   kit::ResetGameHooks();
 }
 

@@ -16,12 +16,14 @@
 #include "core/play/game_controller.h"
 #include "core/play/game_logic.h"
 #include "core/play/game_score.h"
+#include "core/play/game_store.h"
 #include "core/play/moving_cards.h"
 #include "core/play/record_list.h"
 #include "core/rules/spider.h"
 #include "core/save/game_save_helper.h"
+#include "core/save/saved_game_store.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/core/random.h"
 #include "engine/input/event_system.h"
@@ -71,6 +73,7 @@ class CoreFixture : public ::testing::Test {
     ShareData::ResetReferenceScreenSize();
     ShareData::SetGameTableSize(ShareData::ORIENTATION_PORTRAIT, {});
     InstallHooks();
+    core::InstallSavedGameStore();
     for (auto name : core::MsgType::ALL)
       core::EventManager::Instance().AddListener(name, [this](const core::EventManager::Message& m) {
         posts.push_back(std::string(m.name));
@@ -85,6 +88,7 @@ class CoreFixture : public ::testing::Test {
   ~CoreFixture() override {
     ShareData::Clear();
     core::ResetAppHooks();
+    core::ResetGameStore();
     core::EventManager::ResetInstance();
     engine::Prefs::ResetInstance();
     engine::Screen::ResetInstance();
@@ -140,7 +144,7 @@ class CoreFixture : public ::testing::Test {
   // bottom first, the rest face down in the deal stack (or where `rest` says). Playing.
   void Arrange(const std::map<int, std::vector<Want>>& piles, int rest = Spider::FIRST_MAIN) {
     core::GameSaveHelper::SetGameDifficulty(ShareData::DIFFICULTY_4);
-    game().LoadCards();
+    game().LoadCards(ShareData::DIFFICULTY_4);
     for (Stack* s : ShareData::stacks) s->Reset();
     std::vector<bool> used(ShareData::cards.size(), false);
     for (const auto& [id, wants] : piles) {

@@ -59,9 +59,9 @@ TEST_F(RulesTest, ConfigurationAndRoles) {
   }
   struct Bare : core::CardGame {
     void InitCardAndStack(engine::Node*) override {}
-    void DealCards() override {}
+    void DealCards(int) override {}
     void SetStacks(bool) override {}
-    void LoadCards() override {}
+    void LoadCards(int) override {}
     Stack* DoubleTapTest(Card*) override { return nullptr; }
     bool CardTest(const Stack*, const Card*) const override { return false; }
     int OnMainStackTouch() override { return 0; }

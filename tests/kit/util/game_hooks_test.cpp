@@ -7,20 +7,21 @@ namespace {
 
 TEST(GameHooksTest, InstalledAnswersReplaceOnlyTheDefaultsTheyGiveAndResetAllRestoresThem) {
   const kit::GameHooks& hooks = kit::GetGameHooks();
-  EXPECT_FALSE(hooks.isMuted());
-  EXPECT_TRUE(hooks.isBannerAllowed());
-  EXPECT_TRUE(hooks.isNotificationOn());
+  EXPECT_EQ(hooks.currentLanguage(), "English");
 
   kit::GameHooks given;
-  given.isMuted = [] { return true; };
-  given.isNotificationOn = nullptr;  // emptied by mistake: the default answers
+  given.currentLanguage = [] { return std::string("German"); };
   kit::InstallGameHooks(std::move(given));
-  EXPECT_TRUE(hooks.isMuted());
-  EXPECT_TRUE(hooks.isBannerAllowed());
-  EXPECT_TRUE(hooks.isNotificationOn());
+  EXPECT_EQ(hooks.currentLanguage(), "German");
 
+  kit::GameHooks emptied;
+  emptied.currentLanguage = nullptr;  // emptied by mistake: the default answers
+  kit::InstallGameHooks(std::move(emptied));
+  EXPECT_EQ(hooks.currentLanguage(), "English");
+
+  kit::InstallGameHooks({[] { return std::string("Korean"); }});
   engine::Singletons::ResetAll();
-  EXPECT_FALSE(kit::GetGameHooks().isMuted());
+  EXPECT_EQ(kit::GetGameHooks().currentLanguage(), "English");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "kit/config/remote_mode.h"
+#include "kit/util/remote_mode.h"
 
 namespace kit {
 

@@ -1,4 +1,4 @@
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 
 #include <algorithm>
 #include <bitset>
@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include "core/app_hooks.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
 #include "core/play/game_logic.h"
@@ -16,16 +15,16 @@
 #include "core/play/moving_cards.h"
 #include "core/play/record_list.h"
 #include "core/rules/card_game.h"
+#include "core/rules/rules_hooks.h"
 #include "core/table/stack.h"
+#include "core/table/table_hooks.h"
 #include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/scene/node.h"
-#include "engine/screen/screen.h"
 
 namespace core {
 
 [[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&ShareData::Clear);
-[[maybe_unused]] const bool joinedScreenSize = engine::Singletons::JoinForRun(&ShareData::ResetReferenceScreenSize);
 
 std::unique_ptr<CardGame> ShareData::currentGame;
 std::unique_ptr<MovingCards> ShareData::movingCards;
@@ -35,12 +34,9 @@ std::unique_ptr<GameScore> ShareData::gameScore;
 std::unique_ptr<Hint> ShareData::hint;
 std::unique_ptr<HintAuto> ShareData::hintAuto;
 
-namespace {
-// Difficulty setting index to suit count.
-constexpr int kSuitsByIndex[] = {ShareData::DIFFICULTY_1, ShareData::DIFFICULTY_2, ShareData::DIFFICULTY_4};
-}  // namespace
-
 void ShareData::Clear() {
+  ResetTableHooks();
+  ResetRulesHooks();
   hintAuto.reset();
   hint.reset();
   if (recordList) recordList->Detach();
@@ -53,87 +49,51 @@ void ShareData::Clear() {
   stacks.clear();
 }
 
-// ---- screen and table size -----------------------------------------------------------------
+void ShareData::ConnectGame() {
+  TableHooks table;
+  table.cardTest = [](const Stack* stack, const Card* card) {
+    return currentGame && currentGame->CardTest(stack, card);
+  };
+  table.isMainStack = [](int id) { return currentGame && currentGame->MainStacksContain(id); };
+  table.isDiscardStack = [](int id) { return currentGame && currentGame->DiscardStacksContain(id); };
+  table.isWon = [] { return gameLogic && gameLogic->IsWin(); };
+  // A card turned up in place scores against its own stack and joins the newest record.
+  table.flippedUp = [](Card* card) {
+    if (gameScore) gameScore->Move(card, card->GetStack());
+    if (recordList) recordList->AddFlip(card);
+  };
+  table.flippedDown = [](Card* card) {
+    if (gameScore) gameScore->Undo(card, card->GetStack());
+  };
+  InstallTableHooks(std::move(table));
 
-int ShareData::ScreenWidth() {
-  const engine::Screen& s = engine::Screen::Instance();
-  return GetAppHooks().isScreenLandscape() ? s.height() : s.width();
+  RulesHooks rules;
+  rules.addRecord = [](const std::vector<Card*>& moved, Stack* origin) {
+    if (recordList) recordList->Add(moved, origin);
+  };
+  rules.addToLastRecord = [](const std::vector<Card*>& moved, const std::vector<Stack*>& origins) {
+    if (recordList) recordList->AddToLastEntry(moved, origins);
+  };
+  rules.scoreMove = [](const std::vector<Card*>& moved, const std::vector<Stack*>& targets) {
+    if (gameScore) gameScore->Move(moved, targets);
+  };
+  rules.dealDone = [] {
+    if (gameLogic) gameLogic->SetGameState(GameState::Playing);
+  };
+  rules.recordCount = [] { return recordList ? int(recordList->Count()) : 0; };
+  rules.recordMoved = [](int index, const Card* card, const Stack* stack) {
+    if (!recordList || index < 0 || size_t(index) >= recordList->Count()) return false;
+    const RecordList::Record& r = recordList->Records()[size_t(index)];
+    const auto& cs = r.GetCards();
+    const auto& os = r.GetStacks();
+    for (size_t j = 0; j < cs.size() && j < os.size(); ++j)
+      if (cs[j] == card && os[j] == stack) return true;
+    return false;
+  };
+  InstallRulesHooks(std::move(rules));
 }
-
-int ShareData::ScreenHeight() {
-  const engine::Screen& s = engine::Screen::Instance();
-  return GetAppHooks().isScreenLandscape() ? s.width() : s.height();
-}
-
-int ShareData::GetReferenceScreenWidth() {
-  if (referenceScreenWidth == 0) {
-    const int h = ScreenHeight();
-    const int scaled = h == 0 ? 0 : int(int64_t(ScreenWidth()) * designHeight / h);
-    referenceScreenWidth = std::max(scaled, designWidth);
-  }
-  return referenceScreenWidth;
-}
-
-int ShareData::GetReferenceScreenHeight() {
-  if (referenceScreenHeight == 0) {
-    const int w = ScreenWidth();
-    const int scaled = w == 0 ? 0 : int(int64_t(ScreenHeight()) * designWidth / w);
-    referenceScreenHeight = std::max(scaled, designHeight);
-  }
-  return referenceScreenHeight;
-}
-
-int ShareData::GetMaxReferenceScreenSzie() { return std::max(GetReferenceScreenWidth(), GetReferenceScreenHeight()); }
-
-void ShareData::ResetReferenceScreenSize() {
-  referenceScreenWidth = 0;
-  referenceScreenHeight = 0;
-}
-
-void ShareData::SetGameTableSize(int orientation, const Insets& insets) {
-  const int rw = GetReferenceScreenWidth();
-  const int rh = GetReferenceScreenHeight();
-  engine::Log::Info(fmt::format("SetGameTableSize width: {0} , height: {1}", rw, rh));
-  if (orientation == ORIENTATION_PORTRAIT) {
-    gameTableWidth = rw - insets.left - insets.right;
-    gameTableHeight = rh - insets.top - insets.bottom;
-  } else if (orientation == ORIENTATION_LANDSCAPE) {
-    gameTableWidth = rw - insets.top - insets.bottom;
-    gameTableHeight = rh - insets.left - insets.right;
-  }
-  engine::Log::Info(fmt::format("SetGameTableSize w: {0} , h: {1}", gameTableWidth, gameTableHeight));
-}
-
-int ShareData::GetGameTableWidth(bool isLandscape) { return isLandscape ? gameTableHeight : gameTableWidth; }
-
-int ShareData::GetGameTableHeight(bool isLandscape) { return isLandscape ? gameTableWidth : gameTableHeight; }
-
-// ---- queries and settings ------------------------------------------------------------------
-
-std::vector<Card::Data> ShareData::GetCardDataList() {
-  std::vector<Card::Data> list;
-  list.reserve(cards.size());
-  for (const Card* c : cards)
-    if (c) list.push_back(c->GetData());
-  return list;
-}
-
-int ShareData::GetSettingDifficulty() {
-  const int index = GetAppHooks().getDifficulty();
-  if (index < 0 || index >= int(std::size(kSuitsByIndex))) return DIFFICULTY_1;
-  return kSuitsByIndex[index];
-}
-
-bool ShareData::IsLeftHand() { return GetAppHooks().getLeftHand(); }
-bool ShareData::IsAutoHint() { return GetAppHooks().getAutoHint(); }
-bool ShareData::IsRestrictedDeal() { return GetAppHooks().getRestrictedDeal(); }
 
 // ---- moves ---------------------------------------------------------------------------------
-
-void ShareData::UpdateStackSpacing(bool withImmovable) {
-  for (Stack* s : stacks)
-    if (s) s->UpdateSpacing(withImmovable);
-}
 
 void ShareData::MoveToStack(Card* card, Stack* stack, bool animate) {
   MoveToStack(std::vector<Card*>{card}, std::vector<Stack*>{stack}, OPTION_NONE, animate);
