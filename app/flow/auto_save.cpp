@@ -5,7 +5,7 @@
 #include "core/rules/card_game.h"
 #include "core/save/game_save_helper.h"
 #include "core/table/card.h"
-#include "core/table/share_data.h"
+#include "core/play/share_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"
