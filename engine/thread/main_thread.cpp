@@ -33,11 +33,10 @@ Queue& Q() {
 void MainThread::Post(std::function<void()> fn) {
   if (!fn) return;
   Queue& q = Q();
-  {
-    std::lock_guard lock(q.mutex);
-    q.pending.push_back(std::move(fn));
-  }
-  // Set before any worker starts and never changed while they run, so read unlocked.
+  // The wake runs under the lock: a worker that outlives the window (a picture check still in
+  // flight at the end) must not call a handler that is being taken away.
+  std::lock_guard lock(q.mutex);
+  q.pending.push_back(std::move(fn));
   if (q.wake) q.wake();
 }
 
@@ -68,7 +67,10 @@ void MainThread::Clear() {
   Q().pending.clear();
 }
 
-void MainThread::SetWakeHandler(std::function<void()> handler) { Q().wake = std::move(handler); }
+void MainThread::SetWakeHandler(std::function<void()> handler) {
+  std::lock_guard lock(Q().mutex);
+  Q().wake = std::move(handler);
+}
 
 void MainThread::BindToThisThread() {
   std::lock_guard lock(Q().mutex);

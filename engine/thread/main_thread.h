@@ -16,7 +16,8 @@ class MainThread {
   static void Clear();  // tests
 
   // Called on the posting thread after every Post (the window backend wakes its event
-  // wait from it). Set once at start-up, before any worker thread runs; empty to unset.
+  // wait from it), under the queue's lock: once unset, no thread calls the old handler.
+  // The handler must not post. Empty to unset.
   static void SetWakeHandler(std::function<void()> handler);
 
   // The thread that calls BindToThisThread (the program's main) is the main thread.
