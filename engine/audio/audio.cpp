@@ -6,29 +6,75 @@
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/thread/main_thread.h"
 
 namespace engine {
 
-Audio::~Audio() { CloseDevice(); }
+Audio::~Audio() {
+  FinishOpening();
+  CloseDevice();
+}
 
-bool Audio::OpenDevice() {
-  if (backend_ == Backend::Device) return true;
+bool Audio::TryOpen(std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Info(std::string("Audio: no sound device (") + SDL_GetError() + "), sounds are recorded instead");
+    error = SDL_GetError();
     return false;
   }
   if (Mix_OpenAudio(SAMPLE_RATE, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_SAMPLES) != 0) {
-    Log::Info(std::string("Audio: no sound device (") + Mix_GetError() + "), sounds are recorded instead");
+    error = Mix_GetError();
+    // Without a sound card this can wait ~100 ms for SDL's device watcher to stop: one more
+    // reason to open away from the main thread.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+  }
+  return true;
+}
+
+void Audio::Opened(bool ok, const std::string& error) {
+  if (!ok) {
+    Log::Info("Audio: no sound device (" + error + "), sounds are recorded instead");
+    return;
   }
   FreeSounds();  // the recorder's entries hold no samples
   voices_ = Mix_AllocateChannels(INITIAL_VOICES);
   backend_ = Backend::Device;
-  return true;
 }
 
-void Audio::UseRecorder() { CloseDevice(); }
+bool Audio::OpenDevice() {
+  FinishOpening();
+  if (backend_ == Backend::Device) return true;
+  std::string error;
+  const bool ok = TryOpen(error);
+  Opened(ok, error);
+  return ok;
+}
+
+void Audio::OpenDeviceInBackground() {
+  if (backend_ == Backend::Device || opener_.joinable()) return;
+  opener_ = std::thread([this] {
+    std::string error;
+    const bool ok = TryOpen(error);
+    openError_ = std::move(error);
+    openedOk_ = ok;
+    SDL_TLSCleanup();  // SDL's error text for this thread
+    // A reset instance joined this thread in its destructor before a new one could exist, so
+    // the step finds either this instance or one that is not opening.
+    MainThread::Post([] {
+      if (HasInstance()) Instance().FinishOpening();
+    });
+  });
+}
+
+void Audio::FinishOpening() {
+  if (!opener_.joinable()) return;
+  opener_.join();
+  Opened(openedOk_, openError_);
+}
+
+void Audio::UseRecorder() {
+  FinishOpening();
+  CloseDevice();
+}
 
 void Audio::CloseDevice() {
   if (backend_ != Backend::Device) return;

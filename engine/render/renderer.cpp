@@ -36,7 +36,11 @@ Renderer::~Renderer() = default;
 void Renderer::SetDevice(SDL_Renderer* device) {
   ClearCaches();
   device_ = device;
-  pictures_ = PictureCache(device);
+  pictures_.SetDevice(device);
+}
+
+void Renderer::TakePrewarms() {
+  for (const TexturePtr& texture : Resources::Instance().TakePrewarms()) pictures_.Prewarm(texture);
 }
 
 void Renderer::ClearCaches() {
@@ -99,7 +103,7 @@ void Renderer::Render(const Scene& scene) {
   const size_t first = FirstUncovered();
   stats_.covered = int(first);
   for (size_t i = 0; i < first; ++i) Prewarm(items_[i]);
-  for (const TexturePtr& texture : Resources::Instance().TakePrewarms()) pictures_.Prewarm(texture);
+  TakePrewarms();
   for (size_t i = first; i < items_.size(); ++i) Draw(items_[i]);
   const SDL_Color clear{Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), Channel(clear_.a)};
   const bool cleared = std::memcmp(&clear, &drawnClear_, sizeof clear) != 0;
@@ -190,13 +194,16 @@ bool Renderer::CoversScreen(const DrawItem& item) {
     const auto& raw = static_cast<const RawImage&>(*item.graphic);
     const SDL_Rect px = ToPixels(WorldRect(item.frame));
     if (!spans(px)) return false;
-    return !raw.texture() || RawPicture(raw, px).opaque;
+    return !raw.texture() || raw.texture()->opaque || RawPicture(raw, px).opaque;
   }
   const auto& image = static_cast<const Image&>(*item.graphic);
   const SDL_Rect px = ToPixels(image.DrawRect(WorldRect(item.frame)));
   if (!spans(px)) return false;
   if (image.type() == Image::Type::Filled && image.fillAmount() < 1.f) return false;
   if (!image.sprite() || !image.sprite()->texture) return true;  // a solid rectangle
+  // Known from the file: no need to read and scale the picture to learn it.
+  const bool holed = image.type() == Image::Type::Sliced && !image.fillCenter;
+  if (image.sprite()->texture->opaque && !holed) return true;
   return ImagePicture(image, item.frame, px).opaque;
 }
 

@@ -55,8 +55,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The platform made a new SDL_Renderer (the headless surface was resized). Call
-  // ClearCaches() before the old one is destroyed: its textures go with it.
+  // The platform made a new SDL_Renderer (the headless surface was resized), or made its first
+  // (a renderer made before the window, with a null device, to read pictures ahead meanwhile).
+  // Call ClearCaches() before the old one is destroyed: its textures go with it.
   void SetDevice(SDL_Renderer* device);
   SDL_Renderer* device() const { return device_; }
 
@@ -80,6 +81,8 @@ class Renderer {
   void ClearCaches();
   // Covered pictures still being read ahead.
   size_t prewarming() const { return pictures_.prewarming(); }
+  // Starts reading ahead the pictures asked for through Resources::Prewarm (each frame does).
+  void TakePrewarms();
 
  private:
   // A node's place on screen, worked out once per frame while walking down the tree.

@@ -51,8 +51,10 @@ void KeepLogSmall(const fs::path& file) {
 
 class Session {
  public:
-  Session(const RunOptions& options, Script script) : o_(options), script_(std::move(script)) {}
+  Session(const RunOptions& options, Script script, const PrepareFirstFrame& prepare)
+      : o_(options), script_(std::move(script)), prepare_(prepare), runStart_(Now()) {}
   ~Session() {
+    Audio::Instance().FinishOpening();  // its worker posts through the wake handler
     MainThread::SetWakeHandler(nullptr);
     Screen::Instance().SetResizeHandler(nullptr);
     Application::SetMoveToBackHandler(nullptr);
@@ -73,6 +75,7 @@ class Session {
       report->screenshots = shots_;
       report->renders = renderer_->stats().frames;
       report->firstFrameMs = firstFrameMs_;
+      report->runToFirstFrameMs = runToFirstFrameMs_;
     }
     return failedShots_ ? Runner::EXIT_FAILED : Runner::EXIT_OK;
   }
@@ -107,6 +110,12 @@ class Session {
     Random::Shared().Seed(seed);
     Log::Info("Runner: seed " + std::to_string(seed));
 
+    // Made before the window, so the first frame's pictures are decoded on its worker while
+    // the window opens.
+    renderer_ = std::make_unique<Renderer>(nullptr);
+    if (prepare_) prepare_();
+    renderer_->TakePrewarms();
+
     std::string error;
     if (o_.headless) {
       const int w = o_.width > 0 ? o_.width : Screen::DEFAULT_WIDTH;
@@ -115,12 +124,12 @@ class Session {
       Audio::Instance().UseRecorder();
     } else {
       platform_ = WindowPlatform::Create(Runner::WINDOW_TITLE, o_.width, o_.height, &error);
-      if (platform_) Audio::Instance().OpenDevice();  // falls back to the recorder by itself
     }
     if (!platform_) {
       Log::Error(error);
       return false;
     }
+    renderer_->SetDevice(platform_->renderer());
 
     Screen& screen = Screen::Instance();
     screen.WindowResized(platform_->width(), platform_->height());
@@ -141,14 +150,17 @@ class Session {
     scene_ = std::make_unique<Scene>();
     scene_->MakeCurrent();
     events_ = std::make_unique<EventSystem>(*scene_);
-    renderer_ = std::make_unique<Renderer>(platform_->renderer());
     using Redraw = Renderer::Redraw;
     if (!platform_->headless()) renderer_->SetRedraw(platform_->keepsPicture() ? Redraw::Changed : Redraw::WhenChanged);
     scene_->SetRenderHook([this](Scene& s) {
       const bool first = renderer_->stats().frames == 0;
       if (first || (!platform_->headless() && (redraw_ || s.changeSerial() != drawnSerial_))) Draw();
     });
-    if (!platform_->headless()) MainThread::SetWakeHandler([this] { platform_->Wake(); });
+    if (!platform_->headless()) {
+      MainThread::SetWakeHandler([this] { platform_->Wake(); });
+      // Not on the way to the first frame: the recorder serves until the device is ready.
+      Audio::Instance().OpenDeviceInBackground();
+    }
     return true;
   }
 
@@ -164,6 +176,7 @@ class Session {
     redraw_ = false;
     if (renderer_->stats().frames == 1) {
       firstFrameMs_ = (Now() - g_processStart) * 1000.0;
+      runToFirstFrameMs_ = (Now() - runStart_) * 1000.0;
       Log::Info("Runner: first frame drawn " + std::to_string(int(firstFrameMs_ + 0.5)) + " ms after start");
     }
   }
@@ -274,8 +287,9 @@ class Session {
 
   void RunWindow() {
     const double start = Now();
-    double lastStep = start;
-    bool work = true;  // the first frame runs at once
+    // The first frame runs at once, as if the last one were a frame interval ago.
+    double lastStep = start - 1.0 / Application::targetFrameRate();
+    bool work = true;
     while (!quit_ && !Application::quitRequested()) {
       const double frameInterval = 1.0 / Application::targetFrameRate();
       double now = Now();
@@ -336,6 +350,8 @@ class Session {
 
   const RunOptions& o_;
   Script script_;
+  PrepareFirstFrame prepare_;
+  double runStart_;
   size_t next_ = 0;
   std::vector<Vec2> releases_;
   std::vector<fs::path> shotsDue_;
@@ -346,6 +362,7 @@ class Session {
   std::unique_ptr<Renderer> renderer_;  // its textures go before the platform's renderer
   uint64_t drawnSerial_ = 0;
   double firstFrameMs_ = 0;
+  double runToFirstFrameMs_ = 0;
   bool redraw_ = true;
   bool quit_ = false;
   bool paused_ = false;
@@ -355,7 +372,7 @@ class Session {
 
 }  // namespace
 
-int Run(const RunOptions& options, const BuildScene& build, RunReport* report) {
+int Run(const RunOptions& options, const BuildScene& build, RunReport* report, const PrepareFirstFrame& prepare) {
   Script script;
   if (!options.script.empty()) {
     std::string error;
@@ -378,11 +395,11 @@ int Run(const RunOptions& options, const BuildScene& build, RunReport* report) {
       return Runner::EXIT_USAGE;
     }
   }
-  Session session(options, std::move(script));
+  Session session(options, std::move(script), prepare);
   return session.Execute(build, report);
 }
 
-int RunGame(int argc, char** argv, const BuildScene& build) {
+int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFrame& prepare) {
   const ParsedOptions parsed = ParseOptions(argc, argv);
   const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "spider";
   if (parsed.help) {
@@ -394,7 +411,7 @@ int RunGame(int argc, char** argv, const BuildScene& build) {
     return Runner::EXIT_USAGE;
   }
   try {
-    return Run(*parsed.options, build);
+    return Run(*parsed.options, build, nullptr, prepare);
   } catch (const std::exception& e) {
     Log::Error(std::string("Runner: stopped by an error: ") + e.what());
     return Runner::EXIT_FAILED;
