@@ -99,7 +99,11 @@ void Renderer::Render(const Scene& scene) {
   list_.Begin(screen_);
   items_.clear();
   clips_.clear();
-  for (const Node* root : RootsInDrawOrder(scene)) Walk(*root, nullptr);
+  roots_.clear();
+  for (const Node* root : RootsInDrawOrder(scene)) {
+    roots_.emplace_back(root);
+    Walk(*root, nullptr);
+  }
   const size_t first = FirstUncovered();
   stats_.covered = int(first);
   for (size_t i = 0; i < first; ++i) Prewarm(items_[i]);
@@ -177,10 +181,44 @@ void Renderer::PushClip(const SDL_Rect& r) {
 size_t Renderer::FirstUncovered() {
   // From the top down: every candidate looked at is drawn anyway, so reading its picture's
   // opacity costs nothing extra.
+  cover_.Reset();
   for (size_t i = items_.size(); i-- > 0;) {
-    if (CoversScreen(items_[i])) return i;
+    if (CoversScreen(items_[i])) {
+      cover_ = &items_[i].graphic->node();
+      return i;
+    }
   }
   return 0;
+}
+
+bool Renderer::Hidden(const Node& node) const {
+  if (!node.activeInHierarchy()) return true;
+  const Node* cover = cover_.Get();
+  if (!cover || !cover->activeInHierarchy()) return false;
+  auto path = [](const Node* n) {
+    std::vector<const Node*> p;
+    for (; n; n = n->parent()) p.push_back(n);
+    std::reverse(p.begin(), p.end());
+    return p;
+  };
+  const std::vector<const Node*> a = path(&node), b = path(cover);
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  // One holds the other: the cover's parents move it, and its children are drawn over it.
+  if (i == a.size() || i == b.size()) return false;
+  // Drawing goes depth first, so the first branch where the two part decides which came first.
+  if (i == 0) {
+    auto rank = [&](const Node* root) {
+      return std::find_if(roots_.begin(), roots_.end(), [&](const Weak<const Node>& r) { return r == root; });
+    };
+    const auto ra = rank(a[0]), rb = rank(b[0]);
+    return ra != roots_.end() && rb != roots_.end() && ra < rb;
+  }
+  const auto& siblings = a[i - 1]->children();
+  auto place = [&](const Node* n) {
+    return std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == n; });
+  };
+  return place(a[i]) < place(b[i]);
 }
 
 bool Renderer::CoversScreen(const DrawItem& item) {

@@ -84,6 +84,10 @@ class Renderer {
   // Starts reading ahead the pictures asked for through Resources::Prewarm (each frame does).
   void TakePrewarms();
 
+  // Nothing of the node or its subtree can show: it is inactive, or the last frame drew it
+  // under its full-screen cover (and it is not one of the cover's parents, which move it).
+  bool Hidden(const Node& node) const;
+
  private:
   // A node's place on screen, worked out once per frame while walking down the tree.
   struct Frame {
@@ -158,6 +162,8 @@ class Renderer {
   Redraw redraw_ = Redraw::Everything;
   DrawList list_;
   SDL_Color drawnClear_{};  // the clear colour of the last frame
+  Weak<const Node> cover_;               // the last frame's, if it had one
+  std::vector<Weak<const Node>> roots_;  // the last frame's, in draw order
   RenderStats stats_;
 };
 

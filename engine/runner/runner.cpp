@@ -157,6 +157,8 @@ class Session {
       if (first || (!platform_->headless() && (redraw_ || s.changeSerial() != drawnSerial_))) Draw();
     });
     if (!platform_->headless()) {
+      // Only a window sleeps while idle; headless runs step every frame the same way.
+      scene_->SetHiddenTest([this](const Node& n) { return renderer_->Hidden(n); });
       MainThread::SetWakeHandler([this] { platform_->Wake(); });
       // Not on the way to the first frame: the recorder serves until the device is ready.
       Audio::Instance().OpenDeviceInBackground();
