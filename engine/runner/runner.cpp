@@ -1,5 +1,7 @@
 #include "engine/runner/runner.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -31,6 +33,8 @@ namespace fs = std::filesystem;
 
 // Script times are compared with a little slack, so "1.0" lands on frame 60 at 60 Hz.
 constexpr double TIME_SLACK = 1e-6;
+// Blocks from this size up are mapped on their own and unmapped when freed.
+[[maybe_unused]] constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 
 double Now() {
   using namespace std::chrono;
@@ -402,6 +406,12 @@ int Run(const RunOptions& options, const BuildScene& build, RunReport* report, c
 }
 
 int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFrame& prepare) {
+#ifdef __GLIBC__
+  // Pictures are megabytes each and short-lived (decoded, scaled, dropped). glibc would keep a
+  // freed one in its heap and raise its mmap threshold to that size; a fixed threshold hands
+  // every large block back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
   const ParsedOptions parsed = ParseOptions(argc, argv);
   const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "spider";
   if (parsed.help) {
