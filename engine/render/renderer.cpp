@@ -195,30 +195,33 @@ bool Renderer::Hidden(const Node& node) const {
   if (!node.activeInHierarchy()) return true;
   const Node* cover = cover_.Get();
   if (!cover || !cover->activeInHierarchy()) return false;
-  auto path = [](const Node* n) {
-    std::vector<const Node*> p;
-    for (; n; n = n->parent()) p.push_back(n);
-    std::reverse(p.begin(), p.end());
-    return p;
+  auto depth = [](const Node* n) {
+    int d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
   };
-  const std::vector<const Node*> a = path(&node), b = path(cover);
-  size_t i = 0;
-  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  // Climb both to the level below where their branches meet (asked every idle loop: no lists).
+  const Node* a = &node;
+  const Node* b = cover;
+  int da = depth(a), db = depth(b);
+  for (; da > db; --da) a = a->parent();
+  for (; db > da; --db) b = b->parent();
   // One holds the other: the cover's parents move it, and its children are drawn over it.
-  if (i == a.size() || i == b.size()) return false;
-  // Drawing goes depth first, so the first branch where the two part decides which came first.
-  if (i == 0) {
+  if (a == b) return false;
+  while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+  // Drawing goes depth first, so the order of the two branches decides which came first.
+  if (!a->parent()) {
     auto rank = [&](const Node* root) {
       return std::find_if(roots_.begin(), roots_.end(), [&](const Weak<const Node>& r) { return r == root; });
     };
-    const auto ra = rank(a[0]), rb = rank(b[0]);
+    const auto ra = rank(a), rb = rank(b);
     return ra != roots_.end() && rb != roots_.end() && ra < rb;
   }
-  const auto& siblings = a[i - 1]->children();
-  auto place = [&](const Node* n) {
-    return std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == n; });
-  };
-  return place(a[i]) < place(b[i]);
+  for (const auto& child : a->parent()->children()) {
+    if (child.get() == a) return true;
+    if (child.get() == b) return false;
+  }
+  return false;
 }
 
 bool Renderer::CoversScreen(const DrawItem& item) {
