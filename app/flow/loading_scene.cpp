@@ -4,6 +4,7 @@
 #include "app/records/player_manager.h"
 #include "app/ui/widgets_builder.h"
 #include "engine/log/log.h"
+#include "engine/res/resources.h"
 #include "engine/runner/application.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -19,6 +20,9 @@ constexpr float PROGRESS_START_WIDTH = 16.f;  // the fill's rounded ends
 constexpr engine::Vec2 TITLE_SIZE{640.f, 80.f};
 constexpr float TITLE_BELOW_LOGO = 40.f;
 constexpr const char* BACKDROP = "Texture/Bg/bg01";
+constexpr const char* LOGO = "logo";
+constexpr const char* PROGRESS_TRACK = "progress_track";
+constexpr const char* PROGRESS_FILL = "progress_fill";
 }  // namespace
 
 void LoadingScene::Start() { StartRoutine(Run()); }
@@ -42,7 +46,7 @@ LoadingScene* BuildLoadingScene(engine::Node& parent) {
   engine::Scene::BuildScope build(parent.scene());
   engine::Node* root = MakeNode(parent, "LoadingScene", Place::Fill());
   MakeImage(*root, "Backdrop", Place::Fill(), BACKDROP);
-  MakeImage(*root, "Logo", Place::Center(LOGO_SIZE, {0.f, LOGO_ABOVE_CENTRE}), UISprite("logo"))
+  MakeImage(*root, "Logo", Place::Center(LOGO_SIZE, {0.f, LOGO_ABOVE_CENTRE}), UISprite(LOGO))
       ->GetComponent<engine::Image>()
       ->SetPreserveAspect(true);
   MakeLabel(*root, "Title",
@@ -50,12 +54,19 @@ LoadingScene* BuildLoadingScene(engine::Node& parent) {
             TextStyle::Title().Sized(FontSize::HEADLINE));
   engine::Node* track =
       MakeImage(*root, "ProgressTrack", Place::Center(LoadingScene::PROGRESS_FULL_SIZE, {0.f, -BAR_BELOW_CENTRE}),
-                UISprite("progress_track"));
+                UISprite(PROGRESS_TRACK));
   engine::Node* fill = MakeImage(*track, "Progress", Place::At(Anchor::Left, {PROGRESS_START_WIDTH, LoadingScene::PROGRESS_FULL_SIZE.y}),
-                                 UISprite("progress_fill"));
+                                 UISprite(PROGRESS_FILL));
   auto* loading = root->AddComponent<LoadingScene>();
   loading->imageProgress = fill;
   return loading;
+}
+
+void PrewarmLoadingScene() {
+  engine::Resources& res = engine::Resources::Instance();
+  for (const std::string& path : {std::string(BACKDROP), UISprite(LOGO), UISprite(PROGRESS_TRACK), UISprite(PROGRESS_FILL)}) {
+    if (const engine::SpritePtr sprite = res.LoadSprite(path)) res.Prewarm(sprite->texture);
+  }
 }
 
 }  // namespace app

@@ -36,5 +36,8 @@ class LoadingScene : public engine::Behaviour {
 
 // Builds the overlay under `parent` (a canvas), active; it runs once it starts.
 LoadingScene* BuildLoadingScene(engine::Node& parent);
+// The overlay is the first thing the game shows: its pictures are asked to be read ahead
+// (engine::Resources::Prewarm) before the window opens.
+void PrewarmLoadingScene();
 
 }  // namespace app

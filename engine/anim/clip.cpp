@@ -1,6 +1,7 @@
 #include "engine/anim/clip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/log/log.h"
@@ -201,8 +202,15 @@ void Animations::Track(Animation* animation) {
 
 void Animations::Tick(float dt) {
   const uint64_t frame = scene_.clock().frameCount();
-  for (size_t i = 0; i < playing_.size(); ++i)  // an end event may start another clip
-    if (Animation* a = playing_[i].Get()) a->Advance(dt, frame);
+  const Scene::HiddenTest& hidden = scene_.hiddenTest();
+  for (size_t i = 0; i < playing_.size(); ++i) {  // an end event may start another clip
+    Animation* a = playing_[i].Get();
+    if (!a) continue;
+    // A looping clip under a cover waits there: it has no end to keep.
+    const bool looping = a->current_ && a->current_->wrap == WrapMode::Loop;
+    if (looping && hidden && hidden(a->node())) continue;
+    a->Advance(dt, frame);
+  }
   std::erase_if(playing_, [](Weak<Animation>& w) {
     Animation* a = w.Get();
     if (a && a->playing_) return false;
@@ -211,13 +219,25 @@ void Animations::Tick(float dt) {
   });
 }
 
+bool Animations::Due(const Animation* a) {
+  // A clamped clip past its end only holds its last keys: no frame is due for it.
+  const bool holding = a && a->endDelivered_ && a->current_ && a->current_->wrap == WrapMode::ClampForever;
+  return a && a->playing_ && !holding && a->isActiveAndEnabled();
+}
+
 bool Animations::AnyPlaying() const {
-  return std::any_of(playing_.begin(), playing_.end(), [](const Weak<Animation>& w) {
-    Animation* a = w.Get();
-    // A clamped clip past its end only holds its last keys: no frame is due for it.
-    const bool holding = a && a->endDelivered_ && a->current_ && a->current_->wrap == WrapMode::ClampForever;
-    return a && a->playing_ && !holding && a->isActiveAndEnabled();
-  });
+  return std::any_of(playing_.begin(), playing_.end(), [](const Weak<Animation>& w) { return Due(w.Get()); });
+}
+
+double Animations::NextDueIn(const std::function<bool(const Node&)>& hidden) const {
+  double due = INFINITY;
+  for (const Weak<Animation>& w : playing_) {
+    const Animation* a = w.Get();
+    if (!Due(a)) continue;
+    if (!hidden || !hidden(a->node())) return 0;
+    if (a->current_->wrap != WrapMode::Loop) due = std::min(due, double(a->current_->Length() - a->time_));
+  }
+  return std::max(0.0, due);
 }
 
 }  // namespace engine

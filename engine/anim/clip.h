@@ -120,9 +120,14 @@ class Animations {
   void Tick(float dt);
   void Track(Animation* animation);
   bool AnyPlaying() const;
+  // Seconds until one needs a frame: 0 while one plays on a node that shows; else the end of
+  // the first hidden one to end (+infinity: none, or all loop).
+  double NextDueIn(const std::function<bool(const Node&)>& hidden) const;
   size_t Count() const { return playing_.size(); }
 
  private:
+  static bool Due(const Animation* animation);
+
   Scene& scene_;
   std::vector<Weak<Animation>> playing_;
 };

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/core/singleton.h"
@@ -40,6 +41,12 @@ class Audio : public Singleton<Audio> {
   // ---- backend -------------------------------------------------------------------------
   // Opens the sound device. Without one (a CI machine) the recorder stays, after one log line.
   bool OpenDevice();
+  // The same on a worker thread, so a slow or missing device holds up no frame: the recorder
+  // serves until the device is ready (the main thread switches over in a posted step).
+  void OpenDeviceInBackground();
+  bool opening() const { return opener_.joinable(); }
+  // Waits for a device still opening in the background and takes its result.
+  void FinishOpening();
   // Closes the device, if open, and records from now on.
   void UseRecorder();
   Backend backend() const { return backend_; }
@@ -64,12 +71,18 @@ class Audio : public Singleton<Audio> {
   Sound* Load(std::string_view name);
   void FreeSounds();
   void CloseDevice();
+  // Both run the SDL side of opening; a failure shuts the audio subsystem down again there.
+  static bool TryOpen(std::string& error);
+  void Opened(bool ok, const std::string& error);
 
   Backend backend_ = Backend::Recorder;
   bool muted_ = false;
   int voices_ = 0;
   std::map<std::string, Sound, std::less<>> sounds_;
   std::vector<Played> played_;
+  std::thread opener_;
+  bool openedOk_ = false;  // the opener's result, read after joining it
+  std::string openError_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/log/log.h"
@@ -13,6 +14,28 @@
 #include "engine/runner/application.h"
 
 namespace engine {
+namespace {
+
+// The game takes no typed text, yet SDL opens the X input method at start-up, which parses the
+// locale's whole compose table (thousands of lines, a third of opening the window). An empty
+// table serves; the variable is put back at once, so programs the game starts keep their own.
+class NoComposeTable {
+ public:
+  NoComposeTable() : set_(std::getenv(VARIABLE) == nullptr) {
+    if (set_) setenv(VARIABLE, "/dev/null", 0);
+  }
+  ~NoComposeTable() {
+    if (set_) unsetenv(VARIABLE);
+  }
+  NoComposeTable(const NoComposeTable&) = delete;
+  NoComposeTable& operator=(const NoComposeTable&) = delete;
+
+ private:
+  static constexpr const char* VARIABLE = "XCOMPOSEFILE";
+  bool set_;
+};
+
+}  // namespace
 
 void WindowPlatform::ShowError(const std::string& title, const std::string& text) {
   // Works before SDL is started; without a display it fails, and standard error has the text.
@@ -34,7 +57,12 @@ WindowPlatform::~WindowPlatform() {
 }
 
 bool WindowPlatform::Open(const std::string& title, int width, int height, std::string* error) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool opened = false;
+  {
+    const NoComposeTable compose;
+    opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!opened) {
     if (error) *error = std::string("Window: no display (") + SDL_GetError() + "); try --headless";
     return false;
   }

@@ -240,6 +240,11 @@ PictureCache::~PictureCache() = default;
 PictureCache::PictureCache(PictureCache&&) noexcept = default;
 PictureCache& PictureCache::operator=(PictureCache&&) noexcept = default;
 
+void PictureCache::SetDevice(SDL_Renderer* device) {
+  entries_.clear();
+  device_ = device;
+}
+
 void PictureCache::Prewarm(const TexturePtr& texture) {
   if (texture && !IsCurrent(*texture)) decoder_->Request(texture);
 }
@@ -351,7 +356,8 @@ Picture PictureCache::Get(const TexturePtr& texture, const PixelRect& src, int w
   }
   SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_BLEND);
   ++builds_;
-  const Picture out{picture.get(), IsOpaque(built.get()), NewPictureSerial()};
+  const bool known = texture->opaque && (!slice || slice->fillCenter);
+  const Picture out{picture.get(), known || IsOpaque(built.get()), NewPictureSerial()};
   entries_[key] = Entry{texture, std::move(picture), out.opaque, out.serial, frame_};
   return out;
 }

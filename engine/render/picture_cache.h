@@ -48,6 +48,10 @@ class PictureCache {
   // when the picture cannot be read (logged once) or the size is empty.
   Picture Get(const TexturePtr& texture, const PixelRect& src, int w, int h, const NineSlice* slice = nullptr);
 
+  // Textures are made with this device from now on (the old one's are dropped); pictures
+  // decoded or being decoded ahead are kept. Null until there is one.
+  void SetDevice(SDL_Renderer* device);
+
   // Marks the end of a drawn frame; drops textures not drawn lately.
   void EndFrame();
   void Clear() { entries_.clear(); }

@@ -36,7 +36,11 @@ Renderer::~Renderer() = default;
 void Renderer::SetDevice(SDL_Renderer* device) {
   ClearCaches();
   device_ = device;
-  pictures_ = PictureCache(device);
+  pictures_.SetDevice(device);
+}
+
+void Renderer::TakePrewarms() {
+  for (const TexturePtr& texture : Resources::Instance().TakePrewarms()) pictures_.Prewarm(texture);
 }
 
 void Renderer::ClearCaches() {
@@ -95,11 +99,15 @@ void Renderer::Render(const Scene& scene) {
   list_.Begin(screen_);
   items_.clear();
   clips_.clear();
-  for (const Node* root : RootsInDrawOrder(scene)) Walk(*root, nullptr);
+  roots_.clear();
+  for (const Node* root : RootsInDrawOrder(scene)) {
+    roots_.emplace_back(root);
+    Walk(*root, nullptr);
+  }
   const size_t first = FirstUncovered();
   stats_.covered = int(first);
   for (size_t i = 0; i < first; ++i) Prewarm(items_[i]);
-  for (const TexturePtr& texture : Resources::Instance().TakePrewarms()) pictures_.Prewarm(texture);
+  TakePrewarms();
   for (size_t i = first; i < items_.size(); ++i) Draw(items_[i]);
   const SDL_Color clear{Channel(clear_.r), Channel(clear_.g), Channel(clear_.b), Channel(clear_.a)};
   const bool cleared = std::memcmp(&clear, &drawnClear_, sizeof clear) != 0;
@@ -173,10 +181,47 @@ void Renderer::PushClip(const SDL_Rect& r) {
 size_t Renderer::FirstUncovered() {
   // From the top down: every candidate looked at is drawn anyway, so reading its picture's
   // opacity costs nothing extra.
+  cover_.Reset();
   for (size_t i = items_.size(); i-- > 0;) {
-    if (CoversScreen(items_[i])) return i;
+    if (CoversScreen(items_[i])) {
+      cover_ = &items_[i].graphic->node();
+      return i;
+    }
   }
   return 0;
+}
+
+bool Renderer::Hidden(const Node& node) const {
+  if (!node.activeInHierarchy()) return true;
+  const Node* cover = cover_.Get();
+  if (!cover || !cover->activeInHierarchy()) return false;
+  auto depth = [](const Node* n) {
+    int d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
+  };
+  // Climb both to the level below where their branches meet (asked every idle loop: no lists).
+  const Node* a = &node;
+  const Node* b = cover;
+  int da = depth(a), db = depth(b);
+  for (; da > db; --da) a = a->parent();
+  for (; db > da; --db) b = b->parent();
+  // One holds the other: the cover's parents move it, and its children are drawn over it.
+  if (a == b) return false;
+  while (a->parent() != b->parent()) a = a->parent(), b = b->parent();
+  // Drawing goes depth first, so the order of the two branches decides which came first.
+  if (!a->parent()) {
+    auto rank = [&](const Node* root) {
+      return std::find_if(roots_.begin(), roots_.end(), [&](const Weak<const Node>& r) { return r == root; });
+    };
+    const auto ra = rank(a), rb = rank(b);
+    return ra != roots_.end() && rb != roots_.end() && ra < rb;
+  }
+  for (const auto& child : a->parent()->children()) {
+    if (child.get() == a) return true;
+    if (child.get() == b) return false;
+  }
+  return false;
 }
 
 bool Renderer::CoversScreen(const DrawItem& item) {
@@ -190,13 +235,16 @@ bool Renderer::CoversScreen(const DrawItem& item) {
     const auto& raw = static_cast<const RawImage&>(*item.graphic);
     const SDL_Rect px = ToPixels(WorldRect(item.frame));
     if (!spans(px)) return false;
-    return !raw.texture() || RawPicture(raw, px).opaque;
+    return !raw.texture() || raw.texture()->opaque || RawPicture(raw, px).opaque;
   }
   const auto& image = static_cast<const Image&>(*item.graphic);
   const SDL_Rect px = ToPixels(image.DrawRect(WorldRect(item.frame)));
   if (!spans(px)) return false;
   if (image.type() == Image::Type::Filled && image.fillAmount() < 1.f) return false;
   if (!image.sprite() || !image.sprite()->texture) return true;  // a solid rectangle
+  // Known from the file: no need to read and scale the picture to learn it.
+  const bool holed = image.type() == Image::Type::Sliced && !image.fillCenter;
+  if (image.sprite()->texture->opaque && !holed) return true;
   return ImagePicture(image, item.frame, px).opaque;
 }
 

@@ -55,8 +55,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // The platform made a new SDL_Renderer (the headless surface was resized). Call
-  // ClearCaches() before the old one is destroyed: its textures go with it.
+  // The platform made a new SDL_Renderer (the headless surface was resized), or made its first
+  // (a renderer made before the window, with a null device, to read pictures ahead meanwhile).
+  // Call ClearCaches() before the old one is destroyed: its textures go with it.
   void SetDevice(SDL_Renderer* device);
   SDL_Renderer* device() const { return device_; }
 
@@ -80,6 +81,12 @@ class Renderer {
   void ClearCaches();
   // Covered pictures still being read ahead.
   size_t prewarming() const { return pictures_.prewarming(); }
+  // Starts reading ahead the pictures asked for through Resources::Prewarm (each frame does).
+  void TakePrewarms();
+
+  // Nothing of the node or its subtree can show: it is inactive, or the last frame drew it
+  // under its full-screen cover (and it is not one of the cover's parents, which move it).
+  bool Hidden(const Node& node) const;
 
  private:
   // A node's place on screen, worked out once per frame while walking down the tree.
@@ -155,6 +162,8 @@ class Renderer {
   Redraw redraw_ = Redraw::Everything;
   DrawList list_;
   SDL_Color drawnClear_{};  // the clear colour of the last frame
+  Weak<const Node> cover_;               // the last frame's, if it had one
+  std::vector<Weak<const Node>> roots_;  // the last frame's, in draw order
   RenderStats stats_;
 };
 

@@ -138,12 +138,13 @@ std::optional<std::filesystem::path> Resources::FilePath(std::string_view pathWi
 TexturePtr Resources::Texture(const std::filesystem::path& file) {
   const std::string key = file.string();
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  const auto size = ReadPngSize(file);
-  if (!size) return nullptr;
+  const auto info = ReadPngInfo(file);
+  if (!info) return nullptr;
   auto tex = std::make_shared<engine::Texture>();
   tex->file = key;
-  tex->width = size->first;
-  tex->height = size->second;
+  tex->width = info->width;
+  tex->height = info->height;
+  tex->opaque = info->opaque;
   textures_.emplace(key, tex);
   return tex;
 }
@@ -315,21 +316,46 @@ void Resources::ClearCache() {
   prewarms_.clear();
 }
 
-std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file) {
-  // Signature (8 bytes), then the first chunk, which must be IHDR: length, type, width, height.
+std::optional<PngInfo> ReadPngInfo(const std::filesystem::path& file) {
+  // Signature (8 bytes), then the first chunk, which must be IHDR: length, type, width, height,
+  // bit depth, colour type.
   static constexpr std::array<unsigned char, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  constexpr std::streamsize SIZE_END = 24, COLOUR_TYPE_AT = 25, IHDR_END = 33;  // past IHDR's checksum
   std::ifstream in(file, std::ios::binary);
-  std::array<unsigned char, 24> head{};
-  if (!in || !in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+  std::array<unsigned char, IHDR_END> head{};
+  if (!in) return std::nullopt;
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  if (in.gcount() < SIZE_END) return std::nullopt;
   if (!std::equal(SIGNATURE.begin(), SIGNATURE.end(), head.begin())) return std::nullopt;
   if (head[12] != 'I' || head[13] != 'H' || head[14] != 'D' || head[15] != 'R') return std::nullopt;
-  auto be32 = [&](int at) {
-    return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) |
-           uint32_t(head[at + 3]);
+  auto be32 = [](const unsigned char* b) {
+    return (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | uint32_t(b[3]);
   };
-  const uint32_t w = be32(16), h = be32(20);
+  const uint32_t w = be32(&head[16]), h = be32(&head[20]);
   if (w == 0 || h == 0 || w > 0x7fffffff || h > 0x7fffffff) return std::nullopt;
-  return std::make_pair(int(w), int(h));
+  PngInfo info{int(w), int(h), false};
+  if (in.gcount() < IHDR_END) return info;  // the size alone is enough to lay it out
+  // Grey, RGB and palette pictures are opaque unless a tRNS chunk (before the pixel data) gives
+  // some colour transparency; the other types carry an alpha channel.
+  constexpr unsigned char GREY = 0, RGB = 2, PALETTE = 3;
+  const unsigned char type = head[COLOUR_TYPE_AT];
+  if (type != GREY && type != RGB && type != PALETTE) return info;
+  for (;;) {
+    std::array<unsigned char, 8> chunk{};
+    if (!in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) return info;
+    const std::string name(chunk.begin() + 4, chunk.end());
+    if (name == "tRNS") return info;
+    if (name == "IDAT") break;
+    in.seekg(std::streamoff(be32(chunk.data())) + 4, std::ios::cur);  // data, then its checksum
+  }
+  info.opaque = true;
+  return info;
+}
+
+std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file) {
+  const auto info = ReadPngInfo(file);
+  if (!info) return std::nullopt;
+  return std::make_pair(info->width, info->height);
 }
 
 void Resources::Prewarm(const TexturePtr& texture) {

@@ -91,5 +91,13 @@ class Resources : public Singleton<Resources> {
 
 // Width and height from a PNG file's header; nullopt when it is not a readable PNG.
 std::optional<std::pair<int, int>> ReadPngSize(const std::filesystem::path& file);
+// The same, and whether the file can hold no transparent pixel (read from its chunks, not its
+// pixels).
+struct PngInfo {
+  int width = 0;
+  int height = 0;
+  bool opaque = false;
+};
+std::optional<PngInfo> ReadPngInfo(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -29,6 +29,9 @@ struct Texture {
   std::string file;  // full path of the PNG
   int width = 0;
   int height = 0;
+  // Known from the file to have no transparent pixel (so it can hide what lies under it
+  // before its pixels are read); false when unknown.
+  bool opaque = false;
   // The renderer's decoded picture (or any cache it keeps); empty until it first draws it.
   std::shared_ptr<void> backend;
   // Bumped when the file's pixels change on disk (a re-downloaded picture), so caches rebuild.

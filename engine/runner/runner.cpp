@@ -1,6 +1,7 @@
 #include "engine/runner/runner.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,8 @@ namespace fs = std::filesystem;
 // Script times are compared with a little slack, so "1.0" lands on frame 60 at 60 Hz.
 constexpr double TIME_SLACK = 1e-6;
 constexpr std::chrono::milliseconds HEADLESS_CHECK_WAIT{5000};
+// Blocks from this size up are mapped on their own and unmapped when freed.
+[[maybe_unused]] constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 
 double Now() {
   using namespace std::chrono;
@@ -48,8 +51,10 @@ const double g_processStart = Now();
 
 class Session {
  public:
-  Session(const RunOptions& options, Script script) : o_(options), script_(std::move(script)) {}
+  Session(const RunOptions& options, Script script, const PrepareFirstFrame& prepare)
+      : o_(options), script_(std::move(script)), prepare_(prepare), runStart_(Now()) {}
   ~Session() {
+    Audio::Instance().FinishOpening();  // its worker posts through the wake handler
     MainThread::SetWakeHandler(nullptr);
     Screen::Instance().SetResizeHandler(nullptr);
     Application::SetMoveToBackHandler(nullptr);
@@ -72,6 +77,7 @@ class Session {
       report->screenshots = shots_;
       report->renders = renderer_->stats().frames;
       report->firstFrameMs = firstFrameMs_;
+      report->runToFirstFrameMs = runToFirstFrameMs_;
     }
     return failedShots_ ? Runner::EXIT_FAILED : Runner::EXIT_OK;
   }
@@ -111,6 +117,12 @@ class Session {
     Random::Shared().Seed(seed);
     Log::Info("Runner: seed " + std::to_string(seed));
 
+    // Made before the window, so the first frame's pictures are decoded on its worker while
+    // the window opens.
+    renderer_ = std::make_unique<Renderer>(nullptr);
+    if (prepare_) prepare_();
+    renderer_->TakePrewarms();
+
     std::string error;
     // The run's own handlers (QuitSignals) end it with a save, in a window and headless alike.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -121,13 +133,13 @@ class Session {
       Audio::Instance().UseRecorder();
     } else {
       platform_ = WindowPlatform::Create(Runner::WINDOW_TITLE, o_.width, o_.height, &error);
-      if (platform_) Audio::Instance().OpenDevice();  // falls back to the recorder by itself
     }
     if (!platform_) {
       Log::Error(error);
       return false;
     }
     signals_ = std::make_unique<QuitSignals>();
+    renderer_->SetDevice(platform_->renderer());
 
     Screen& screen = Screen::Instance();
     screen.WindowResized(platform_->width(), platform_->height());
@@ -148,14 +160,19 @@ class Session {
     scene_ = std::make_unique<Scene>();
     scene_->MakeCurrent();
     events_ = std::make_unique<EventSystem>(*scene_);
-    renderer_ = std::make_unique<Renderer>(platform_->renderer());
     using Redraw = Renderer::Redraw;
     if (!platform_->headless()) renderer_->SetRedraw(platform_->keepsPicture() ? Redraw::Changed : Redraw::WhenChanged);
     scene_->SetRenderHook([this](Scene& s) {
       const bool first = renderer_->stats().frames == 0;
       if (first || (!platform_->headless() && (redraw_ || s.changeSerial() != drawnSerial_))) Draw();
     });
-    if (!platform_->headless()) MainThread::SetWakeHandler([this] { platform_->Wake(); });
+    if (!platform_->headless()) {
+      // Only a window sleeps while idle; headless runs step every frame the same way.
+      scene_->SetHiddenTest([this](const Node& n) { return renderer_->Hidden(n); });
+      MainThread::SetWakeHandler([this] { platform_->Wake(); });
+      // Not on the way to the first frame: the recorder serves until the device is ready.
+      Audio::Instance().OpenDeviceInBackground();
+    }
     return true;
   }
 
@@ -188,6 +205,7 @@ class Session {
     redraw_ = false;
     if (renderer_->stats().frames == 1) {
       firstFrameMs_ = (Now() - g_processStart) * 1000.0;
+      runToFirstFrameMs_ = (Now() - runStart_) * 1000.0;
       Log::Info("Runner: first frame drawn " + std::to_string(int(firstFrameMs_ + 0.5)) + " ms after start");
     }
   }
@@ -301,8 +319,9 @@ class Session {
 
   void RunWindow() {
     const double start = Now();
-    double lastStep = start;
-    bool work = true;  // the first frame runs at once
+    // The first frame runs at once, as if the last one were a frame interval ago.
+    double lastStep = start - 1.0 / Application::targetFrameRate();
+    bool work = true;
     while (!quit_ && !Application::quitRequested() && !QuitSignals::Received()) {
       const double frameInterval = 1.0 / Application::targetFrameRate();
       double now = Now();
@@ -364,6 +383,8 @@ class Session {
   const RunOptions& o_;
   std::optional<FolderLock> lock_;  // held for the whole run
   Script script_;
+  PrepareFirstFrame prepare_;
+  double runStart_;
   size_t next_ = 0;
   std::vector<Vec2> releases_;
   std::vector<fs::path> shotsDue_;
@@ -375,6 +396,7 @@ class Session {
   std::unique_ptr<Renderer> renderer_;  // its textures go before the platform's renderer
   uint64_t drawnSerial_ = 0;
   double firstFrameMs_ = 0;
+  double runToFirstFrameMs_ = 0;
   bool redraw_ = true;
   bool quit_ = false;
   bool paused_ = false;
@@ -384,7 +406,7 @@ class Session {
 
 }  // namespace
 
-int Run(const RunOptions& options, const BuildScene& build, RunReport* report) {
+int Run(const RunOptions& options, const BuildScene& build, RunReport* report, const PrepareFirstFrame& prepare) {
   Script script;
   if (!options.script.empty()) {
     std::string error;
@@ -407,11 +429,17 @@ int Run(const RunOptions& options, const BuildScene& build, RunReport* report) {
       return Runner::EXIT_USAGE;
     }
   }
-  Session session(options, std::move(script));
+  Session session(options, std::move(script), prepare);
   return session.Execute(build, report);
 }
 
-int RunGame(int argc, char** argv, const BuildScene& build) {
+int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFrame& prepare) {
+#ifdef __GLIBC__
+  // Pictures are megabytes each and short-lived (decoded, scaled, dropped). glibc would keep a
+  // freed one in its heap and raise its mmap threshold to that size; a fixed threshold hands
+  // every large block back to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
   const ParsedOptions parsed = ParseOptions(argc, argv);
   const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "spider";
   if (parsed.help) {
@@ -423,7 +451,7 @@ int RunGame(int argc, char** argv, const BuildScene& build) {
     return Runner::EXIT_USAGE;
   }
   try {
-    return Run(*parsed.options, build);
+    return Run(*parsed.options, build, nullptr, prepare);
   } catch (const std::exception& e) {
     Log::Error(std::string("Runner: stopped by an error: ") + e.what());
     return Runner::EXIT_FAILED;

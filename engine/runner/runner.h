@@ -24,6 +24,10 @@ namespace engine {
 class Scene;
 
 using BuildScene = std::function<void(Scene&)>;
+// Called once the data and assets folders are known, before the window opens: the game names
+// the pictures its first frame shows (Resources::Prewarm), which are then read while the
+// window opens.
+using PrepareFirstFrame = std::function<void()>;
 
 struct RunReport {
   uint64_t frames = 0;
@@ -31,6 +35,7 @@ struct RunReport {
   int screenshots = 0;  // written
   uint64_t renders = 0;
   double firstFrameMs = 0;  // from process start to the first drawn frame
+  double runToFirstFrameMs = 0;  // from the start of Run to the first drawn frame
 };
 
 class Runner {
@@ -49,7 +54,8 @@ class Runner {
 // Exit code: 0, 1 when the program could not run (its data folder in use by another one, or a
 // screenshot failed), 2 for a bad
 // command line or script (the message goes to standard error before anything runs).
-int RunGame(int argc, char** argv, const BuildScene& build);
-int Run(const RunOptions& options, const BuildScene& build, RunReport* report = nullptr);
+int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFrame& prepare = {});
+int Run(const RunOptions& options, const BuildScene& build, RunReport* report = nullptr,
+        const PrepareFirstFrame& prepare = {});
 
 }  // namespace engine

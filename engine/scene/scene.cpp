@@ -358,10 +358,9 @@ bool Scene::IsAnythingDue() const {
 }
 
 double Scene::NextDueIn() const {
-  if (frameRequested_ || !startQueue_.empty() || pendingDestroyCount() > 0 || MainThread::HasPending() ||
-      tweens_->AnyRunning() || animations_->AnyPlaying())
-    return 0;
-  return std::min(routines_->NextDueIn(), timers_->NextDueIn());
+  if (frameRequested_ || !startQueue_.empty() || pendingDestroyCount() > 0 || MainThread::HasPending()) return 0;
+  return std::min({tweens_->NextDueIn(hidden_), animations_->NextDueIn(hidden_), routines_->NextDueIn(),
+                   timers_->NextDueIn()});
 }
 
 }  // namespace engine

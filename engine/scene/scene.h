@@ -98,6 +98,13 @@ class Scene {
   double NextDueIn() const;
   // A component with per-frame work (a running clock) asks for the next frame.
   void RequestFrame() { frameRequested_ = true; }
+  // Whether nothing of a node or its subtree can show now (the renderer knows: inactive, or
+  // under a full-screen cover). A tween or clip moving only hidden nodes asks for no frame
+  // before its end, and one that loops for ever waits while hidden, so motion under a cover
+  // keeps no loop awake. Unset (headless runs, tests): nothing is hidden.
+  using HiddenTest = std::function<bool(const Node&)>;
+  void SetHiddenTest(HiddenTest test) { hidden_ = std::move(test); }
+  const HiddenTest& hiddenTest() const { return hidden_; }
   // Grows whenever something visible may have changed; the window redraws on change.
   uint64_t changeSerial() const { return changeSerial_; }
   void MarkChanged() { ++changeSerial_; }
@@ -149,6 +156,7 @@ class Scene {
   std::vector<std::shared_ptr<HookEntry>> inputHooks_;  // shared: a hook may add or remove hooks
   int nextHookId_ = 1;
   Hook render_;
+  HiddenTest hidden_;
   bool paused_ = false;
   bool frameRequested_ = false;
   bool tearingDown_ = false;

@@ -133,6 +133,9 @@ class Tweens {
   void SweepExpired();
   size_t Count() const;        // live top-level tweens and sequences
   bool AnyRunning() const;     // one of them is playing
+  // Seconds until one needs a frame: 0 while one moves something that shows; else the end of
+  // the first to end among those moving hidden nodes only (+infinity: none, or all loop for ever).
+  double NextDueIn(const std::function<bool(const Node&)>& hidden) const;
 
   Scene& scene() const { return scene_; }
   // engine: registers a new tween (the factories call it)

@@ -272,12 +272,33 @@ void Tweens::Add(const std::shared_ptr<TweenCore>& core) {
   list_.push_back(core);
 }
 
+namespace {
+
+// Whether a tween or sequence changes only what cannot show. Plain values and sequences with
+// callbacks may do anything, so they never count as hidden.
+bool MovesOnlyHidden(const detail::TweenCore& c, const std::function<bool(const Node&)>& hidden) {
+  using detail::TweenProp;
+  if (c.prop == TweenProp::Value) return false;
+  if (c.prop == TweenProp::Sequence) {
+    return std::all_of(c.items.begin(), c.items.end(), [&](const detail::SeqItem& item) {
+      return item.tween && (item.tween->killed || MovesOnlyHidden(*item.tween, hidden));
+    });
+  }
+  const Node* node = c.node.Get();
+  return !node || hidden(*node);
+}
+
+}  // namespace
+
 void Tweens::Tick(float dt) {
   const uint64_t frame = scene_.clock().frameCount();
+  const Scene::HiddenTest& hidden = scene_.hiddenTest();
   ticking_ = true;
   for (size_t i = 0; i < list_.size(); ++i) {
     TweenCore* c = list_[i].get();  // completions may add tweens; the pointee stays put
     if (c->nested) continue;
+    // An endless loop under a cover waits there: moving it would only redraw what is hidden.
+    if (c->loops < 0 && hidden && MovesOnlyHidden(*c, hidden)) continue;
     // The frame a tween is made in is its time zero.
     detail::Advance(*c, c->createdFrame == frame ? 0.0 : static_cast<double>(dt));
   }
@@ -332,6 +353,16 @@ size_t Tweens::Count() const {
 bool Tweens::AnyRunning() const {
   return std::any_of(list_.begin(), list_.end(),
                      [](const auto& c) { return !c->nested && c->Live() && !c->paused && !c->complete; });
+}
+
+double Tweens::NextDueIn(const std::function<bool(const Node&)>& hidden) const {
+  double due = INFINITY;
+  for (const auto& c : list_) {
+    if (c->nested || !c->Live() || c->paused || c->complete) continue;
+    if (!hidden || !MovesOnlyHidden(*c, hidden)) return 0;
+    due = std::min(due, c->delayLeft + c->FullDuration() - c->elapsed);
+  }
+  return std::max(0.0, due);
 }
 
 

@@ -1,9 +1,8 @@
 #include "services/http/http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <mutex>
+
+#include "services/http/curl_library.h"
 
 namespace services {
 
@@ -11,10 +10,7 @@ namespace {
 
 constexpr long HTTP_ERROR_STATUS = 400;
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+const CurlLibrary& Curl() { return CurlLibrary::Get(); }
 
 long Millis(double seconds) { return seconds <= 0 ? 0 : long(seconds * 1000.0 + 0.5); }
 
@@ -31,23 +27,21 @@ struct HttpClient::Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
   ~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headers) curl_slist_free_all(headers);
+    if (easy) Curl().easy_cleanup(easy);
+    if (headers) Curl().slist_free_all(headers);
   }
 };
 
-HttpClient::HttpClient() {
-  GlobalInit();
-  multi_ = curl_multi_init();
-}
+// libcurl is opened by the first request, not with the client.
+HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() {
   for (auto& t : transfers_) {
-    if (multi_) curl_multi_remove_handle(Multi(multi_), t->easy);
+    if (multi_) Curl().multi_remove_handle(Multi(multi_), t->easy);
     Fail(*t->request, "cancelled");
   }
   transfers_.clear();
-  if (multi_) curl_multi_cleanup(Multi(multi_));
+  if (multi_) Curl().multi_cleanup(Multi(multi_));
 }
 
 size_t HttpClient::WriteBody(char* data, size_t size, size_t count, void* request) {
@@ -76,33 +70,38 @@ std::shared_ptr<const HttpRequest> HttpClient::Get(std::string_view url, const H
 
   auto t = std::make_unique<Transfer>();
   t->request = req;
-  t->easy = curl_easy_init();
+  if (!Curl().ok()) {
+    Fail(*req, Curl().error);
+    return req;
+  }
+  if (!multi_) multi_ = Curl().multi_init();
+  t->easy = multi_ ? Curl().easy_init() : nullptr;
   if (!multi_ || !t->easy) {
     Fail(*req, "the transfer could not be set up");
     return req;
   }
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, req->url_.c_str());
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, HttpOptions::MAX_REDIRECTS);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(options.connectTimeoutSeconds));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(options.totalTimeoutSeconds));
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
-  curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpClient::WriteBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, req.get());
-  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, req->errorBuffer_.data());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+  Curl().easy_setopt(e, CURLOPT_URL, req->url_.c_str());
+  Curl().easy_setopt(e, CURLOPT_PROTOCOLS_STR, PROTOCOLS);
+  Curl().easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, REDIRECT_PROTOCOLS);
+  Curl().easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(e, CURLOPT_MAXREDIRS, HttpOptions::MAX_REDIRECTS);
+  Curl().easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Millis(options.connectTimeoutSeconds));
+  Curl().easy_setopt(e, CURLOPT_TIMEOUT_MS, Millis(options.totalTimeoutSeconds));
+  Curl().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBodyBytes));
+  Curl().easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+  Curl().easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpClient::WriteBody);
+  Curl().easy_setopt(e, CURLOPT_WRITEDATA, req.get());
+  Curl().easy_setopt(e, CURLOPT_ERRORBUFFER, req->errorBuffer_.data());
+  Curl().easy_setopt(e, CURLOPT_PRIVATE, t.get());
   if (!options.expectContinue) {
-    t->headers = curl_slist_append(nullptr, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    t->headers = Curl().slist_append(nullptr, "Expect:");
+    Curl().easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
   }
-  const CURLMcode added = curl_multi_add_handle(Multi(multi_), e);
+  const CURLMcode added = Curl().multi_add_handle(Multi(multi_), e);
   if (added != CURLM_OK) {
-    Fail(*req, curl_multi_strerror(added));
+    Fail(*req, Curl().multi_strerror(added));
     return req;
   }
   transfers_.push_back(std::move(t));
@@ -112,12 +111,12 @@ std::shared_ptr<const HttpRequest> HttpClient::Get(std::string_view url, const H
 size_t HttpClient::Poll() {
   if (transfers_.empty()) return 0;
   int still = 0;
-  curl_multi_perform(Multi(multi_), &still);
+  Curl().multi_perform(Multi(multi_), &still);
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(Multi(multi_), &left)) {
+  while (CURLMsg* msg = Curl().multi_info_read(Multi(multi_), &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     Transfer* t = nullptr;
-    curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+    Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
     if (t) Finish(*t, int(msg->data.result));
   }
   return transfers_.size();
@@ -126,21 +125,21 @@ size_t HttpClient::Poll() {
 void HttpClient::Finish(Transfer& transfer, int code) {
   HttpRequest& req = *transfer.request;
   long status = 0;
-  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  Curl().easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
   req.result_.status = status;
   const auto result = CURLcode(code);
   if (req.overCap_ || result == CURLE_FILESIZE_EXCEEDED) {
     Fail(req, "the body is larger than " + std::to_string(req.cap_) + " bytes");
   } else if (result != CURLE_OK) {
     const std::string detail = req.errorBuffer_.data();
-    Fail(req, detail.empty() ? curl_easy_strerror(result) : detail);
+    Fail(req, detail.empty() ? Curl().easy_strerror(result) : detail);
   } else if (status >= HTTP_ERROR_STATUS) {
     Fail(req, "HTTP " + std::to_string(status));
   } else {
     req.result_.ok = true;
     req.done_ = true;
   }
-  curl_multi_remove_handle(Multi(multi_), transfer.easy);
+  Curl().multi_remove_handle(Multi(multi_), transfer.easy);
   auto it = std::find_if(transfers_.begin(), transfers_.end(),
                          [&](const auto& p) { return p.get() == &transfer; });
   if (it != transfers_.end()) transfers_.erase(it);

@@ -5,6 +5,7 @@
 
 #include <libnotify/notify.h>
 
+#include "engine/core/shared_library.h"
 #include "engine/log/log.h"
 #include "engine/thread/main_thread.h"
 
@@ -12,6 +13,32 @@ namespace services {
 namespace {
 
 constexpr const char* LOG_TAG = "[Notifications] ";
+// Opened only where a session bus can show what it sends, never at program start.
+constexpr const char* NOTIFY_LIBRARY = "libnotify.so.4";
+
+struct Notify {
+  decltype(&notify_init) init = nullptr;
+  decltype(&notify_uninit) uninit = nullptr;
+  decltype(&notify_notification_new) notificationNew = nullptr;
+  decltype(&notify_notification_add_action) addAction = nullptr;
+  decltype(&notify_notification_show) show = nullptr;
+  std::string error;  // why it cannot be used; empty when it can
+};
+
+const Notify& TheNotify() {
+  static const Notify notify = [] {
+    static const engine::SharedLibrary library(NOTIFY_LIBRARY);
+    Notify n;
+    n.init = library.Find<decltype(n.init)>("notify_init");
+    n.uninit = library.Find<decltype(n.uninit)>("notify_uninit");
+    n.notificationNew = library.Find<decltype(n.notificationNew)>("notify_notification_new");
+    n.addAction = library.Find<decltype(n.addAction)>("notify_notification_add_action");
+    n.show = library.Find<decltype(n.show)>("notify_notification_show");
+    if (!(n.init && n.uninit && n.notificationNew && n.addAction && n.show)) n.error = library.error();
+    return n;
+  }();
+  return notify;
+}
 constexpr const char* SESSION_BUS_VARIABLE = "DBUS_SESSION_BUS_ADDRESS";
 constexpr const char* CLICK_ACTION = "default";
 constexpr const char* CLICK_LABEL = "Open";
@@ -38,13 +65,14 @@ void OnClosed(NotifyNotification* n, gpointer) { g_object_unref(n); }
 gboolean ShowOnServiceThread(gpointer data) {
   auto job = std::make_unique<Job>(std::move(*static_cast<Job*>(data)));
   const LocalNotification& n = job->notification;
-  NotifyNotification* shown = notify_notification_new(n.title.c_str(), n.body.c_str(),
-                                                       n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
+  const Notify& notify = TheNotify();
+  NotifyNotification* shown = notify.notificationNew(n.title.c_str(), n.body.c_str(),
+                                                     n.smallIcon.empty() ? nullptr : n.smallIcon.c_str());
   const LocalNotification copy = n;
-  notify_notification_add_action(shown, CLICK_ACTION, CLICK_LABEL, OnAction, job.release(), FreeJob);
+  notify.addAction(shown, CLICK_ACTION, CLICK_LABEL, OnAction, job.release(), FreeJob);
   g_signal_connect(shown, "closed", G_CALLBACK(OnClosed), nullptr);
   GError* error = nullptr;
-  if (!notify_notification_show(shown, &error)) {
+  if (!notify.show(shown, &error)) {
     engine::Log::Warning(std::string(LOG_TAG) + "the desktop did not take the notification: " +
                          (error ? error->message : "unknown error"));
     if (error) g_error_free(error);
@@ -60,9 +88,9 @@ class DesktopPresenter final : public NotificationPresenter {
       : context_(g_main_context_new()), loop_(g_main_loop_new(context_, FALSE)) {
     thread_ = std::thread([this, appName] {
       g_main_context_push_thread_default(context_);
-      notify_init(appName.c_str());
+      TheNotify().init(appName.c_str());
       g_main_loop_run(loop_);
-      notify_uninit();
+      TheNotify().uninit();
       g_main_context_pop_thread_default(context_);
     });
   }
@@ -95,6 +123,10 @@ std::unique_ptr<NotificationPresenter> MakeDesktopPresenter(const std::string& a
   const char* bus = std::getenv(SESSION_BUS_VARIABLE);
   if (!bus || !*bus) {
     engine::Log::Info(std::string(LOG_TAG) + "no session bus: due notifications are logged");
+    return std::make_unique<LogPresenter>();
+  }
+  if (const std::string& error = TheNotify().error; !error.empty()) {
+    engine::Log::Warning(std::string(LOG_TAG) + error + ": due notifications are logged");
     return std::make_unique<LogPresenter>();
   }
   return std::make_unique<DesktopPresenter>(appName);

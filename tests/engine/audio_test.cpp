@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <thread>
 
 #include "engine/audio/audio.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/thread/main_thread.h"
 #include "render_fixture.h"
 
 using engine::Audio;
@@ -100,6 +103,47 @@ TEST_F(AudioTest, WithoutASoundDeviceTheRecorderStaysAfterOneLine) {
   EXPECT_EQ(log.Lines().size(), 1u);
   audio.Play("click");
   EXPECT_EQ(audio.played().size(), 1u);
+}
+
+TEST_F(AudioTest, OpenedInTheBackgroundTheRecorderServesUntilTheMainThreadTakesTheDevice) {
+  // The window's start-up: nothing waits for the device, found or not.
+  struct Case {
+    const char* driver;
+    Audio::Backend after;
+    size_t lines;
+  };
+  for (const Case& c : {Case{"dummy", Audio::Backend::Device, 0}, Case{"no-such-driver", Audio::Backend::Recorder, 1}}) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    engine::MainThread::Clear();
+    engine::Log::Capture log;
+    Audio& audio = Audio::Instance();
+    audio.OpenDeviceInBackground();
+    EXPECT_TRUE(audio.opening());
+    audio.Play("click");  // while the device opens
+    EXPECT_EQ(audio.backend(), Audio::Backend::Recorder);
+    EXPECT_EQ(audio.played().size(), 1u);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!engine::MainThread::HasPending() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(audio.backend(), Audio::Backend::Recorder) << "switched over off the main thread";
+    EXPECT_EQ(engine::MainThread::RunPending(), 1u);
+    EXPECT_FALSE(audio.opening());
+    EXPECT_EQ(audio.backend(), c.after);
+    EXPECT_EQ(log.Lines().size(), c.lines);
+    Audio::ResetInstance();
+  }
+}
+
+TEST_F(AudioTest, EndingWhileTheDeviceStillOpensWaitsForItAndLeavesNothingBehind) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  engine::MainThread::Clear();
+  Audio::Instance().OpenDeviceInBackground();
+  Audio::ResetInstance();  // joins the opener and closes what it opened
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  engine::MainThread::RunPending();  // its posted step finds no instance opening: nothing happens
+  EXPECT_EQ(Audio::Instance().backend(), Audio::Backend::Recorder);
 }
 
 }  // namespace

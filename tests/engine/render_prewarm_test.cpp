@@ -114,4 +114,27 @@ TEST_F(RenderPrewarmTest, PicturesAskedForAheadAreReadyWhenTheyFirstShow) {
   EXPECT_EQ(At(170, 120), (Rgba{0, 0, 255, 255}));
 }
 
+TEST_F(RenderPrewarmTest, TheFirstFramesPicturesAreReadWhileThereIsNoDeviceYet) {
+  // The program's start: a renderer made before the window, its first screen asked for, then
+  // the window's device, then the first frame over a backdrop whose file has no alpha.
+  SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 24, SDL_PIXELFORMAT_RGB24);
+  ASSERT_NE(rgb, nullptr);
+  SDL_FillRect(rgb, nullptr, SDL_MapRGB(rgb->format, 255, 255, 0));
+  ASSERT_EQ(IMG_SavePNG(rgb, (assets.path() / "backdrop.png").c_str()), 0);
+  SDL_FreeSurface(rgb);
+  const engine::SpritePtr backdrop = res.LoadSprite("backdrop");
+  ASSERT_TRUE(backdrop->texture->opaque);
+  ImageBox("Backdrop", 0, 0, W, H, Color::White(), cover)->SetSprite(backdrop);
+
+  renderer = std::make_unique<engine::Renderer>(nullptr);
+  engine::Resources::Instance().Prewarm(backdrop->texture);
+  renderer->TakePrewarms();
+  ASSERT_TRUE(WaitForWorker());
+  renderer->SetDevice(platform->renderer());
+  Draw();
+  EXPECT_EQ(renderer->stats().decodes, 0) << "the first frame read a file on the main thread";
+  EXPECT_EQ(renderer->stats().covered, 3);  // the table and the plain sheet, under the backdrop
+  EXPECT_EQ(At(30, 30), (Rgba{255, 255, 0, 255}));
+}
+
 }  // namespace

@@ -190,4 +190,36 @@ TEST_F(ResTest, DownloadedPictureSizeComesFromItsHeader) {
   EXPECT_GT(tex->version, version);
 }
 
+TEST_F(ResTest, APictureIsKnownOpaqueFromItsFileOnlyWhenNoPixelCanBeClear) {
+  // Written by SDL2_image as a game's art would be: with alpha, without, with a palette, and
+  // with a palette holding a clear colour (a transparency chunk).
+  struct Case {
+    const char* name;
+    Uint32 format;
+    bool clearColour, opaque;
+  };
+  for (const Case& c : {Case{"rgba", SDL_PIXELFORMAT_RGBA32, false, false}, Case{"rgb", SDL_PIXELFORMAT_RGB24, false, true},
+                        Case{"palette", SDL_PIXELFORMAT_INDEX8, false, true},
+                        Case{"keyed", SDL_PIXELFORMAT_INDEX8, true, false}}) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 6, 3, 0, c.format);
+    ASSERT_NE(s, nullptr);
+    if (c.clearColour) s->format->palette->colors[0].a = 0;
+    ASSERT_EQ(IMG_SavePNG(s, (root_ / (std::string(c.name) + ".png")).c_str()), 0);
+    SDL_FreeSurface(s);
+    const engine::SpritePtr sprite = res_.LoadSprite(c.name);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->texture->width, 6);
+    EXPECT_EQ(sprite->texture->opaque, c.opaque);
+  }
+  // A header cut short after the size still gives the size, but nothing is known of the pixels.
+  static constexpr unsigned char CUT[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D',
+                                          'R',  0,   0,   0,   4,   0,    0,    0,    2,    8, 2};
+  std::ofstream(root_ / "cut.png", std::ios::binary).write(reinterpret_cast<const char*>(CUT), sizeof CUT);
+  const auto cut = engine::ReadPngInfo(root_ / "cut.png");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->height, 2);
+  EXPECT_FALSE(cut->opaque);
+}
+
 }  // namespace
