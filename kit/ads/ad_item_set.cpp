@@ -2,6 +2,7 @@
 
 #include "kit/ads/ad_sdk.h"
 #include "kit/ads/ad_sdk_support.h"
+#include "kit/selfad/self_ad_wrapper.h"
 
 namespace kit {
 
@@ -28,7 +29,7 @@ void AdItemSet::MakeWaterfall(const std::vector<std::string>& names, const AdCre
   for (const std::string& name : names) {
     AdBase* item = Make(factory, name);
     if (!item) continue;
-    if (name == OWN_PROVIDER) onOwn(item);
+    if (name == SelfAdWrapper::NAME) onOwn(item);
     if (item->IsMediationClass()) continue;  // not used without mediation
     item->SetBannerPosition(AdSdk::BANNER_POSITION);
     item->Init(canvas, callback);
@@ -43,7 +44,7 @@ size_t AdItemSet::MakeMediation(const std::vector<std::string>& names, const AdC
   std::vector<Entry> mediation;
   for (const std::string& name : names) {
     AdBase* item = Make(factory, name);
-    if (name == OWN_PROVIDER) onOwn(item);
+    if (name == SelfAdWrapper::NAME) onOwn(item);
     if (!item) continue;
     (item->IsMediationClass() ? mediation : waterfall).emplace_back(name, item);
     item->SetBannerPosition(AdSdk::BANNER_POSITION);

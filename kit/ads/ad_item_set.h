@@ -24,7 +24,6 @@ class AdItemSet {
   using Entry = std::pair<std::string, AdBase*>;
   // Told of what the factory made for the "own" provider (null too), before it is started.
   using OwnAdapterHook = std::function<void(AdBase* item)>;
-  static constexpr std::string_view OWN_PROVIDER = "own";
 
   explicit AdItemSet(const AdSdkHooks& hooks) : hooks_(hooks) {}
 
