@@ -1,7 +1,10 @@
 #pragma once
 // Brings the adapters' events to the main thread: every event, from whatever thread, is
 // queued and handed to the route at the next drain (once a frame), in the order raised;
-// one raised on the main thread waits for the next frame too.
+// one raised on the main thread waits for the next frame too. The mediation adapter takes
+// its network's callbacks to the main thread itself before it raises anything, because its
+// fail counts, reward flag, reload timers and network calls are main-thread state; what it
+// raises then comes through here like any other event.
 #include <cstddef>
 #include <functional>
 
