@@ -3,7 +3,9 @@
 // made of parts with one job each (its place in the scene, the event relay, the adapters, the
 // start, the banner, the full-screen shows, the resume ad and self-promotion) and routes every
 // adapter event among them on the main thread. The game's hooks are its public fields.
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
