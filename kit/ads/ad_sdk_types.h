@@ -1,5 +1,6 @@
 #pragma once
-// What the ad facade broadcasts and the game hooks it calls.
+// What the ad facade broadcasts and the game hooks it calls. The message names live here
+// only: the analytics fan-out listens under the same ones.
 //
 // Broadcasts on KitMessenger:
 //   "MESSAGE_ADSDK_EVENT"             payload AdSdkEventArgs (adapter and event)
@@ -51,5 +52,18 @@ using AdOpenShowCallback = std::function<void()>;
 // Result of a full-screen show: true when it rewarded (rewarded formats) or closed.
 using AdResultCallback = std::function<void(bool)>;
 using AdCloseCallback = std::function<void()>;
+
+// The hooks the game and the kit start-up set on the facade; null means the default of each.
+struct AdSdkHooks {
+  AdIsRemoveAdCallback isRemoveAdCallback;
+  AdCheckShowBannerCallback checkShowBannerCallback;
+  AdCheckShowSelfAdCallback checkShowSelfAdCallback;
+  AdBannerStateCallback bannerStateCallback;
+  AdBreakItemCallback adBreakItemCallback;
+  AdIsMuteCallback adIsMuteCallback;
+  AdOpenShowCallback adOpenShowCallback;
+
+  bool IsRemoveAd() const { return isRemoveAdCallback && isRemoveAdCallback(); }
+};
 
 }  // namespace kit

@@ -41,7 +41,4 @@ class AnalyticsAbstract {
   bool enabled = false;
 };
 
-// "Undefine", "GA" or "Cloud".
-std::string_view AnalyticsModeName(AnalyticsAbstract::Mode mode);
-
 }  // namespace kit

@@ -37,9 +37,6 @@ class AnalyticsManager : public engine::Singleton<AnalyticsManager> {
   static constexpr std::string_view CustomDimensionKey = "Pell_CustomDimension";
   static constexpr std::string_view IsTabletKey = "Pell_IsTablet";
   static constexpr std::string_view HOST_NAME = "AnalyticsManager";
-  // the ad facade's broadcasts listened to at Init
-  static constexpr std::string_view MESSAGE_ADSDK_EVENT = "MESSAGE_ADSDK_EVENT";
-  static constexpr std::string_view MESSAGE_ADSDK_ERROR_EVENT = "MESSAGE_ADSDK_ERROR_EVENT";
 
   // play-time milestones
   static constexpr int GAME_TIME_20_MIN_SECONDS = 1200;

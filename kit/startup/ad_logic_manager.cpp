@@ -165,8 +165,8 @@ void AdLogicManager::InitNotification(NotificationSettingCallback callback) {
 }
 
 std::unique_ptr<AdBase> AdLogicManager::CreateAdItem(const std::string& name) {
-  if (name == PROVIDER_OWN) return std::make_unique<SelfAdWrapper>();
-  if (name == PROVIDER_MAXM) return std::make_unique<AdMaxM>();
+  if (name == SelfAdWrapper::NAME) return std::make_unique<SelfAdWrapper>();
+  if (name == AdMaxM::NAME) return std::make_unique<AdMaxM>();
   return nullptr;
 }
 

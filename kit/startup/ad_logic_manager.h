@@ -43,8 +43,6 @@ class AdLogicManager : public engine::Singleton<AdLogicManager> {
   static constexpr int FORCE_REDIRECT_TWO_BUTTONS = 2;
   static constexpr std::string_view UPGRADE_TITLE = "Upgrade";
   static constexpr std::string_view UPGRADE_TEXT = "There is a New Version Available. \n Get new Version now!";
-  static constexpr std::string_view PROVIDER_OWN = "own";
-  static constexpr std::string_view PROVIDER_MAXM = "maxm";
 
   AdLogicManager();
   ~AdLogicManager();

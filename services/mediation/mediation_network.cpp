@@ -154,10 +154,6 @@ AdInfo MediationNetwork::InfoFor(const Unit& u) const {
   return info;
 }
 
-const FullscreenCallbacks& MediationNetwork::FullscreenFor(AdFormat format) const {
-  return format == AdFormat::Rewarded ? *rewardedCallbacks_ : *interstitialCallbacks_;
-}
-
 void MediationNetwork::Load(Unit& u) {
   ++u.state.loadRequests;
   if (u.state.loading || u.state.ready) return;  // one ad per unit at a time

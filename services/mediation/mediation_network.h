@@ -126,7 +126,6 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
   void EndFullscreen();
   void RefreshBannerView();
   AdInfo InfoFor(const Unit& u) const;
-  const FullscreenCallbacks& FullscreenFor(AdFormat format) const;
   // fn, made a no-op once this network is gone (buttons and timers may outlive it a frame).
   std::function<void()> Guard(std::function<void()> fn) const;
   // Runs fn after the given game seconds (never now), while this network lives.

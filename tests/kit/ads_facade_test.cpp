@@ -95,6 +95,51 @@ TEST_F(AdSdkTest, MediationStartRequestsOnlyAtTheFirstMediationReady) {
   EXPECT_EQ(fakes["m"]->Count("LoadBanner"), 1);
 }
 
+// Each start-up flag says one thing: Init ran, adapters exist, a request pass ran, the
+// mediation reported ready. A forced reload before the mediation's ready requests, yet the
+// first mediation_inited still starts its own pass.
+TEST_F(AdSdkTest, StartFlagsFollowTheStartStepByStep) {
+  struct Flags {
+    bool initialised, isAdInited, adsRequested, mediationInited;
+    bool operator==(const Flags&) const = default;
+  };
+  auto flags = [&] {
+    return Flags{Sdk().initialised(), Sdk().isAdInited(), Sdk().adsRequested(), Sdk().mediationInited()};
+  };
+  Offer("a");
+  Offer("m", true);
+  EXPECT_EQ(flags(), (Flags{false, false, false, false}));
+  Sdk().Init(canvas, Factory(), true);
+  Frames(2);
+  EXPECT_EQ(flags(), (Flags{true, false, false, false})) << "waiting for the configuration";
+  Configure({{"adm_provider", "a=1;m=1"}, {"ad_opts", "mediation=1;banner_on=1"}, {"banner_opts", "a_b=1;m_b=1"}});
+  Run(0.4);
+  EXPECT_EQ(flags(), (Flags{true, true, false, false}));
+  Sdk().SetOrientation(false, false, true, 0);
+  Frames(2);
+  EXPECT_EQ(flags(), (Flags{true, true, true, false}));
+  EXPECT_EQ(fakes["a"]->Count("LoadBanner"), 1);
+  fakes["m"]->Raise(AdEvent::mediation_inited);
+  Frames(1);
+  EXPECT_EQ(flags(), (Flags{true, true, true, true}));
+  EXPECT_EQ(fakes["a"]->Count("LoadBanner"), 2);
+}
+
+// The facade can go while its scene object and queued events are still there: nothing runs
+// into it afterwards.
+TEST_F(AdSdkTest, AFacadeResetMidRunLeavesNothingCallingIntoIt) {
+  StartWaterfall();
+  fakes["a"]->Raise(AdEvent::interstitial_click);
+  Sdk().DelayCallback(0, [] { ADD_FAILURE() << "a delayed call outlived the facade"; });
+  kit::AdSdk::ResetInstance();
+  events.clear();
+  Frames(2);
+  scene.Pause(true);
+  scene.Pause(false);
+  EXPECT_TRUE(events.empty());
+  EXPECT_FALSE(kit::AdSdk::HasInstance());
+}
+
 TEST_F(AdSdkTest, LateConfigurationIsReportedOnceAfterAHundredPolls) {
   Offer("a");
   Sdk().Init(canvas, Factory(), true);
