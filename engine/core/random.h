@@ -8,7 +8,8 @@ namespace engine {
 
 class Random {
  public:
-  explicit Random(uint64_t seed = 0x5eed) : gen_(seed) {}
+  static constexpr uint64_t DEFAULT_SEED = 0x5eed;
+  explicit Random(uint64_t seed = DEFAULT_SEED) : gen_(seed) {}
   void Seed(uint64_t seed) { gen_.seed(seed); }
 
   // Integer in [a, b); a when b <= a.

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include "app/flow_harness.h"
+#include "engine/core/random.h"
 #include "app/screens/ui_game_complete.h"
 #include "app/screens/ui_home.h"
 
@@ -20,6 +21,8 @@ class GameSceneTest : public ::testing::Test {
     engine::Log::SetStderr(false);
     log_ = std::make_unique<engine::Log::Capture>();
     engine::WallClock::SetFixed(MAY_7_2024_NOON, 0);
+    // The shared source as a fresh process has it, so a deal does not depend on the tests before.
+    engine::Random::Shared().Seed(engine::Random::DEFAULT_SEED);
     harness = std::make_unique<GameHarness>(root_);
     harness->Start();
   }
