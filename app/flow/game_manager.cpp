@@ -96,6 +96,9 @@ void GameManager::Start() {
   if (gameController) gameController->Init(IsLandscape());
   InitView();
   RegisterHandlers();
+  backKey_.Start([self = engine::Weak<GameManager>(this)] {
+    if (self) self->OnBackKey();
+  });
   StartRoutine(StartKitLater());
   // A phone resumes the app as it launches; the desktop does not, so the start is its first resume.
   StartRoutine(LogDayLoginLater());
@@ -196,12 +199,7 @@ bool GameManager::IsCardMoving() const {
   return false;
 }
 
-bool GameManager::CloseTopUI() {
-  UIManager* ui = UIManager::instance();
-  if (!ui) return false;
-  if (ui->CloseTop()) return true;
-  return ui->Close<UIStartGameBox>();
-}
+bool GameManager::CloseTopUI() { return GameBackKey::CloseTopUI(); }
 
 bool GameManager::CanDeal() const {
   return gameController && ShareData::gameLogic && !gameController->IsUpdateGamePlay();
@@ -371,15 +369,10 @@ void GameManager::OnRestrictedDealTip() {
 
 // ---- back key, saving, pause ----------------------------------------------------------------------
 
-void GameManager::Update() {
-  const engine::EventSystem* events = engine::EventSystem::Current();
-  if (events && events->BackKeyDown()) OnBackKey();
-  autoSave_.Update(*this, [this] { SaveGame(); });
-}
+void GameManager::Update() { autoSave_.Update(*this, [this] { SaveGame(); }); }
 
+// The bottom of the back-key stack: an open kit dialog or view took the press before it came here.
 void GameManager::OnBackKey() {
-  if (kit::AdLogicManager::Instance().CloseSelfAdDialog()) return;
-  if (CloseTopUI()) return;
   SaveGame();
   kit::AdLogicManager::Instance().ShowQuit();
 }

@@ -6,6 +6,7 @@
 #include <any>
 
 #include "app/flow/auto_save.h"
+#include "app/flow/game_back_key.h"
 #include "app/flow/game_status.h"
 #include "app/flow/orientation.h"
 #include "core/play/game_state.h"
@@ -101,6 +102,7 @@ class GameManager : public engine::Behaviour, public GameStatus {
 
   // Saves once the board rests after a change: a desktop run may end without a pause.
   AutoSave autoSave_;
+  GameBackKey backKey_;
 };
 
 }  // namespace app

@@ -74,7 +74,7 @@ engine::Routine TipBoxView::CloseRoutine() {
   if (uiAnimation) uiAnimation->Play(TIPBOX_CLOSE_CLIP);
   co_await engine::WaitSeconds(CLOSE_WAIT);
   node().SetActive(false);
-  isShown = false;
+  MarkShown(false);
   EndClosing();
 }
 
