@@ -1,13 +1,17 @@
 #pragma once
-// The flow director: the one object of the game scene that runs the start-up sequence, wires the
-// screens' messages to the game core, handles a won game, saves when the app goes to the
-// background and when the board comes to rest after a change, and runs the back key. The rules live in the core; this only decides what happens
-// when.
+// The flow director: the one object of the game scene that runs the start-up sequence and wires
+// the screens' messages to its parts, each with one job: the play requests and the win
+// (PlayFlow, GameWon), the card art (CardStyles), saving and the day login (Lifecycle), the back
+// key (GameBackKey) and the layout (OrientationLayout). The rules live in the core; this only
+// decides what happens when. Screens ask it through GameStatus.
 #include <any>
 
-#include "app/flow/auto_save.h"
+#include "app/flow/card_styles.h"
+#include "app/flow/game_back_key.h"
 #include "app/flow/game_status.h"
+#include "app/flow/lifecycle.h"
 #include "app/flow/orientation.h"
+#include "app/flow/play_flow.h"
 #include "core/play/game_state.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/behaviour.h"
@@ -22,15 +26,10 @@ namespace app {
 class DeviceOrientationChange;
 class LoadingScene;
 class OrientationLayout;
-struct UDGameScore;
 
 class GameManager : public engine::Behaviour, public GameStatus {
  public:
   static constexpr double KIT_START_DELAY = 2.0;
-  static constexpr double DAY_LOGIN_DELAY = 5.0;
-  static constexpr int FRAME_RATE = 60;
-  static constexpr const char* LEVEL_DATABASE = "LevelBase/level.bytes";
-  static constexpr const char* DEAL_TIP_KEY = "option.dealTip";
 
   // The flow director of the run (set when it wakes, cleared when it is destroyed).
   static GameManager* instance();
@@ -47,60 +46,55 @@ class GameManager : public engine::Behaviour, public GameStatus {
   bool IsLandscape() const { return currentOrientation() == MyOrientation::Landscape; }
 
   // ---- queries ------------------------------------------------------------------------------
-  // A game is started or being played.
   bool CanReplayGame() const override;
-  // The board deals or carries a run off.
   bool IsAutoPlay() const override;
   // Some card is not at rest.
-  bool IsCardMoving() const;
+  bool IsCardMoving() const { return PlayFlow::IsCardMoving(); }
   // Closes the top view of the stack, else the start box; whether anything closed.
-  bool CloseTopUI();
+  bool CloseTopUI() { return GameBackKey::CloseTopUI(); }
   core::GameState GetGameState() const override;
   void ClearShownScore() override;
   void LeaveWonGame() override;
+  void HoldClock(bool held) override;
   // The kit's checks: no banner and no self-promotion in landscape.
   bool CanShowBanner() const { return !IsLandscape(); }
   bool CanShowSelfAd() const { return !IsLandscape(); }
 
   // ---- actions ------------------------------------------------------------------------------
-  void SaveGame();
+  void SaveGame() { lifecycle_.SaveGame(); }
+  // The bottom of the back key: save, then the kit's quit window.
   void OnBackKey();
-  void ApplyCardBackStyle();
-  void ApplyCardFrontStyle();
+  void ApplyCardBackStyle() { CardStyles::ApplyCardBackStyle(); }
+  void ApplyCardFrontStyle() { CardStyles::ApplyCardFrontStyle(); }
 
   // ---- the bus handlers ---------------------------------------------------------------------
-  void OnUndo();
-  void OnHint();
-  void OnReplay();
-  void OnNewGame();
-  void OnCardMove();
-  void OnShowAdOnMainStackDeal();
+  void OnUndo() { play_.OnUndo(); }
+  void OnHint() { play_.OnHint(); }
+  void OnReplay() { play_.OnReplay(); }
+  void OnNewGame() { play_.OnNewGame(); }
+  void OnCardMove() { play_.OnCardMove(); }
+  void OnShowAdOnMainStackDeal() { PlayFlow::OnShowAdOnMainStackDeal(); }
   void OnOrientationSettingChanged(const std::any& data);
   void OnLeftHandChanged();
-  void OnAutoHintChanged();
-  void OnDailyGame(const std::any& data);
-  void OnRestrictedDealTip();
+  void OnAutoHintChanged() { play_.OnAutoHintChanged(); }
+  void OnDailyGame(const std::any& data) { play_.OnDailyGame(data); }
+  void OnRestrictedDealTip() { PlayFlow::OnRestrictedDealTip(); }
 
   // ---- engine -------------------------------------------------------------------------------
   void Awake() override;
   void Start() override;
-  void Update() override;
-  void OnApplicationPause(bool paused) override;
+  void Update() override { lifecycle_.Update(); }
+  void OnApplicationPause(bool paused) override { lifecycle_.OnApplicationPause(paused); }
   void OnDestroy() override;
 
  private:
   void InitView();
   void RegisterHandlers();
-  void InstallOrientationHooks();
-  void RecordAbandonedGame();
-  void OnGameWon();
-  // A deal may start now (a new or daily game would not be refused).
-  bool CanDeal() const;
   engine::Routine StartKitLater();
-  engine::Routine LogDayLoginLater();
 
-  // Saves once the board rests after a change: a desktop run may end without a pause.
-  AutoSave autoSave_;
+  PlayFlow play_{gameController};
+  Lifecycle lifecycle_{*this, gameController};
+  GameBackKey backKey_;
 };
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
-// What the screens may ask of the flow director, and the two things they may ask it to do when a
-// won game's dialog closes. Screens include this, never the director itself, and never write the
-// game's state on their own.
+// What the screens may ask of the flow director, what they may ask it to do when a won game's
+// dialog closes, and the clock hold of a screen over the table. Screens include this, never the
+// director itself, and never write the game's state on their own.
 #include "core/play/game_state.h"
 
 namespace app {
@@ -20,6 +20,8 @@ class GameStatus {
   virtual void ClearShownScore() = 0;
   // The won game is left for another: it counts as not started any more.
   virtual void LeaveWonGame() = 0;
+  // While a screen covers the table the game clock counts nothing; holds are counted.
+  virtual void HoldClock(bool held) = 0;
 
   // The flow director of the run, or null outside a game scene.
   static GameStatus* Current();

@@ -1,5 +1,6 @@
 #include "app/records/player_manager.h"
 
+#include "app/glue/analytics_key.h"
 #include "app/glue/my_game_analytics.h"
 #include "app/settings/prefs_key.h"
 #include "engine/prefs/stored_numbers.h"
@@ -26,14 +27,14 @@ void PlayerManager::SavePlayTime() {
 void PlayerManager::CheckFirstStart() {
   if (firstStart_) return;
   firstStart_ = true;
-  LogEvent(FIRST_GAME_START_EVENT);
+  LogEvent(AnalyticsKey::First_Game_Start);
   PellPlayerPrefs::SaveBool(PrefsKey::Player_FirstStart, true);
 }
 
 void PlayerManager::CheckFirstWin() {
   if (firstWin_) return;
   firstWin_ = true;
-  LogEvent(FIRST_GAME_COMPLETE_EVENT);
+  LogEvent(AnalyticsKey::First_Game_Complete);
   PellPlayerPrefs::SaveBool(PrefsKey::Player_FirstWin, true);
 }
 

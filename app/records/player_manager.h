@@ -14,8 +14,6 @@ namespace app {
 
 class PlayerManager : public engine::Singleton<PlayerManager> {
  public:
-  static constexpr std::string_view FIRST_GAME_START_EVENT = "First_Game_Start";
-  static constexpr std::string_view FIRST_GAME_COMPLETE_EVENT = "First_Game_Complete";
 
   PlayerManager();
 

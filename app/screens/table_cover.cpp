@@ -1,21 +1,20 @@
 #include "app/screens/table_cover.h"
 
-#include "app/flow/game_manager.h"
-#include "core/play/game_controller.h"
+#include "app/flow/game_status.h"
 
 namespace app {
 
 void TableCover::OnEnable() {
-  GameManager* gm = GameManager::instance();
-  core::GameController* controller = gm ? gm->gameController.Get() : nullptr;
-  if (!controller || heldClock_) return;
-  controller->HoldClock(true);
-  heldClock_ = controller;
+  GameStatus* status = GameStatus::Current();
+  if (!status || holding_) return;
+  status->HoldClock(true);
+  holding_ = true;
 }
 
 void TableCover::OnDisable() {
-  if (core::GameController* controller = heldClock_.Get()) controller->HoldClock(false);
-  heldClock_.Reset();
+  if (!holding_) return;
+  holding_ = false;
+  if (GameStatus* status = GameStatus::Current()) status->HoldClock(false);
 }
 
 }  // namespace app

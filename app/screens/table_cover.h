@@ -2,11 +2,6 @@
 // Beside a screen that covers the table (the home screen, the options, the pause box, ...): while
 // the screen is up the game clock counts nothing, since the player cannot play.
 #include "engine/scene/behaviour.h"
-#include "engine/scene/weak.h"
-
-namespace core {
-class GameController;
-}
 
 namespace app {
 
@@ -16,7 +11,7 @@ class TableCover : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  engine::Weak<core::GameController> heldClock_;
+  bool holding_ = false;
 };
 
 }  // namespace app

@@ -2,14 +2,13 @@
 
 #include "app/audio/sound_res.h"
 #include "app/flow/game_status.h"
-#include "app/glue/game_ad_helper.h"
 #include "app/screens/click_trigger.h"
+#include "app/screens/deal_request.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_manager.h"
 #include "app/audio/sound_manager.h"
 #include "app/ui/widgets_builder.h"
-#include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
 #include "engine/anim/clip.h"
 #include "engine/routine/routine.h"
@@ -22,18 +21,10 @@ namespace app {
 void TipBoxView::Init() {
   UIView::Init();
   if (newGameButton) {
-    newGameButton->onClick.AddListener([this] {
-      GameAdHelper::ShowInterstitial();
-      core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_NewGame);
-      Hide();
-    });
+    newGameButton->onClick.AddListener([this] { RequestDeal(core::MsgType::UI_Menu_NewGame, this); });
   }
   if (replayButton) {
-    replayButton->onClick.AddListener([this] {
-      GameAdHelper::ShowInterstitial();
-      core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_Replay);
-      Hide();
-    });
+    replayButton->onClick.AddListener([this] { RequestDeal(core::MsgType::UI_Menu_Replay, this); });
   }
   if (dailyButton) {
     dailyButton->onClick.AddListener([this] {
@@ -74,7 +65,7 @@ engine::Routine TipBoxView::CloseRoutine() {
   if (uiAnimation) uiAnimation->Play(TIPBOX_CLOSE_CLIP);
   co_await engine::WaitSeconds(CLOSE_WAIT);
   node().SetActive(false);
-  isShown = false;
+  MarkShown(false);
   EndClosing();
 }
 

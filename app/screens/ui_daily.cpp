@@ -5,11 +5,10 @@
 #include <fmt/format.h>
 
 #include "app/audio/i18n_manager.h"
-#include "app/glue/game_ad_helper.h"
 #include "app/records/data_daily.h"
 #include "app/records/player_manager.h"
+#include "app/screens/deal_request.h"
 #include "app/screens/ui_daily_parts.h"
-#include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
 #include "core/res/res_manager.h"
 #include "engine/log/log.h"
@@ -223,15 +222,16 @@ void UIDaily::ReplaySelectedDay() {
 
 void UIDaily::StartSelectedDay() {
   if (IsClosing()) return;  // one start per close
-  if (UIDailyDayItem* cell = selectedItem.Get()) {
-    GameAdHelper::ShowInterstitial();
-    engine::LocalDateTime date;
-    date.year = cell->year;
-    date.month = cell->month;
-    date.day = cell->day;
-    core::EventManager::Instance().PostMessageData(core::MsgType::UI_Menu_DailyGame, date);
+  UIDailyDayItem* cell = selectedItem.Get();
+  if (!cell) {
+    Hide();
+    return;
   }
-  Hide();
+  engine::LocalDateTime date;
+  date.year = cell->year;
+  date.month = cell->month;
+  date.day = cell->day;
+  RequestDeal(core::MsgType::UI_Menu_DailyGame, date, this);
 }
 
 void UIDaily::Hide() {

@@ -4,9 +4,9 @@
 
 #include "app/audio/sound_res.h"
 #include "app/flow/game_status.h"
-#include "app/glue/game_ad_helper.h"
 #include "app/records/player_manager.h"
 #include "app/records/data_daily.h"
+#include "app/screens/deal_request.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/ui_rate.h"
 #include "app/screens/view_names.h"
@@ -14,7 +14,6 @@
 #include "app/audio/sound_manager.h"
 #include "app/ui/text_fit.h"
 #include "app/ui/widgets_builder.h"
-#include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
 #include "engine/scene/node.h"
 #include "engine/scene/templates.h"
@@ -114,8 +113,7 @@ void UIGameComplete::StartNewGame(bool withInterstitial) {
     status->LeaveWonGame();
     status->ClearShownScore();
   }
-  if (withInterstitial) GameAdHelper::ShowInterstitial();
-  core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_NewGame);
+  RequestDeal(core::MsgType::UI_Menu_NewGame, nullptr, withInterstitial);
 }
 
 void UIGameComplete::OnDailyCompleteClick() {

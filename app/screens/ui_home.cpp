@@ -1,8 +1,8 @@
 #include "app/screens/ui_home.h"
 
 #include "app/flow/game_status.h"
-#include "app/glue/game_ad_helper.h"
 #include "app/glue/game_services_mgr.h"
+#include "app/screens/deal_request.h"
 #include "app/screens/screen_art.h"
 #include "app/screens/table_cover.h"
 #include "app/screens/view_names.h"
@@ -57,11 +57,7 @@ void UIHome::Layout() {
   if (horizontalGo) horizontalGo->SetActive(isLandscape);
 }
 
-void UIHome::OnStartClick() {
-  GameAdHelper::ShowInterstitial();
-  core::EventManager::Instance().PostMessage(core::MsgType::UI_Menu_NewGame);
-  Hide();
-}
+void UIHome::OnStartClick() { RequestDeal(core::MsgType::UI_Menu_NewGame, this); }
 
 void UIHome::OnContinueClick() { Hide(); }
 

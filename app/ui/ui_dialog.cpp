@@ -46,7 +46,7 @@ void UIDialog::Hide() {
 void UIDialog::OnSlideOutDone() {
   SoundManager::Instance().PlaySound(SoundRes::main_menu_slide_out);
   node().SetActive(false);
-  isShown = false;
+  MarkShown(false);
   EndClosing();
 }
 

@@ -78,6 +78,14 @@ void UIManager::PushView(UIView* view) {
   std::erase_if(stack, [&](const engine::Weak<UIView>& w) { return w.Get() == view; });
   stack.emplace_back(view);
   HideBelowTop();
+  ViewsChanged();
+}
+
+void UIManager::ViewsChanged() {
+  UIManager* manager = instance();
+  if (!manager || !manager->onViewsChanged) return;
+  const std::function<void()> changed = manager->onViewsChanged;  // it may replace itself
+  changed();
 }
 
 void UIManager::HideBelowTop() {
@@ -98,6 +106,7 @@ bool UIManager::CloseTop() {
     if (!v || !v->isShown) continue;
     stack.erase(std::next(it).base());
     v->Hide();
+    ViewsChanged();
     return true;
   }
   return false;

@@ -7,6 +7,7 @@
 //   class UIHome : public UIView { public: static constexpr std::string_view VIEW_NAME = "UIHome"; ... };
 //   UIManager::instance()->Show<UIHome>();
 #include <any>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -70,6 +71,10 @@ class UIManager : public engine::Behaviour {
   bool CloseTop();
   // Any view of the stack is shown.
   bool IsShowDialog() const;
+  // Run whenever a view is shown or hidden or leaves the stack: what the back key may close
+  // has changed.
+  std::function<void()> onViewsChanged;
+  static void ViewsChanged();
   void ChangeUIOrientation(bool landscape);
 
   // ---- inspection ---------------------------------------------------------------------

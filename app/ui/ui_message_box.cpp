@@ -121,7 +121,7 @@ engine::Routine UIMessageBox::CloseRoutine() {
   if (uiAnimation) uiAnimation->Play(CLIP_CLOSE);
   co_await engine::WaitSeconds(CLOSE_WAIT);
   node().SetActive(false);
-  isShown = false;
+  MarkShown(false);
   EndClosing();
 }
 

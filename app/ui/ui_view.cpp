@@ -12,16 +12,22 @@ void UIView::Active() {
   n.SetAsLastSibling();
   Layout();
   n.SetActive(true);
-  isShown = true;
+  MarkShown(true);
   OnFocus(true);
   if (onShowCallback) onShowCallback();
+}
+
+void UIView::MarkShown(bool shown) {
+  if (isShown == shown) return;
+  isShown = shown;
+  UIManager::ViewsChanged();
 }
 
 void UIView::Layout() { ApplyLayoutVariants(node(), isLandscape); }
 
 void UIView::Hide() {
   node().SetActive(false);
-  isShown = false;
+  MarkShown(false);
   OnFocus(false);
   if (onHideCallback) onHideCallback();
 }

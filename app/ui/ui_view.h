@@ -29,6 +29,7 @@ class UIView : public engine::Behaviour {
   }
 
   // ---- state ------------------------------------------------------------------------
+  // Written through MarkShown, so the view manager hears what the back key may close.
   bool isShown = false;
   bool isLandscape = false;
   Callback onShowCallback;
@@ -61,6 +62,7 @@ class UIView : public engine::Behaviour {
   void Awake() override { AnchorUI(); }
 
  protected:
+  void MarkShown(bool shown);
   void BeginClosing();
   void EndClosing();
 

@@ -96,20 +96,38 @@ int EventSystem::dragThreshold() const {
 
 void EventSystem::SetDragThreshold(int pixels) { dragThreshold_ = pixels < 0 ? 0 : pixels; }
 
-int EventSystem::AddBackKeyListener(std::function<void()> listener) {
-  backListeners_.emplace_back(nextListenerId_, std::move(listener));
-  return nextListenerId_++;
+int EventSystem::ClaimBackKey(BackKeyLevel level, std::function<void()> onBack) {
+  static int lastId = 0;
+  backClaims_.push_back({++lastId, level, std::move(onBack)});
+  return lastId;
 }
 
-void EventSystem::TakeBackKey() {
-  backTaken_ = true;
-  backDown_ = false;
+void EventSystem::ReleaseBackKey(int id) {
+  std::erase_if(backClaims_, [id](const BackClaim& c) { return c.id == id; });
 }
 
-void EventSystem::RemoveBackKeyListener(int id) {
-  for (auto& [lid, fn] : backListeners_) {
-    if (lid == id) fn = nullptr;  // cleared, not erased: it may be running right now
+void EventSystem::HandleBackKey() {
+  const BackClaim* top = nullptr;
+  for (const BackClaim& c : backClaims_) {
+    if (!top || c.level >= top->level) top = &c;
   }
+  if (!top) return;
+  // From a copy: the handler may release its claim or push others.
+  const std::function<void()> onBack = top->onBack;
+  if (onBack) onBack();
+}
+
+void BackKeyClaim::Claim(EventSystem::BackKeyLevel level, std::function<void()> onBack) {
+  Release();
+  if (EventSystem* events = EventSystem::Current()) id_ = events->ClaimBackKey(level, std::move(onBack));
+}
+
+void BackKeyClaim::Release() {
+  // Through the current system only: the one it was made on may be gone, and an id it does not
+  // know is ignored.
+  if (id_ == 0) return;
+  if (EventSystem* events = EventSystem::Current()) events->ReleaseBackKey(id_);
+  id_ = 0;
 }
 
 Node* EventSystem::Raycast(Vec2 screenPoint) const {
@@ -121,24 +139,14 @@ Node* EventSystem::Raycast(Vec2 screenPoint) const {
 }
 
 void EventSystem::Process() {
-  backDown_ = false;
   // Handlers may queue more input; that waits for the next frame.
   std::vector<Queued> events;
   events.swap(queue_);
   for (const Queued& q : events) {
     switch (q.kind) {
-      case Kind::Back: {
-        backDown_ = true;
-        backTaken_ = false;
-        // By index, so one removed by an earlier listener is not called; each runs from a copy,
-        // since a listener added meanwhile may move the list. Added ones hear the next key.
-        const size_t n = backListeners_.size();
-        for (size_t i = 0; i < n && !backTaken_; ++i) {
-          const std::function<void()> fn = backListeners_[i].second;
-          if (fn) fn();
-        }
+      case Kind::Back:
+        HandleBackKey();
         break;
-      }
       case Kind::Wheel:
         pointer_.delta = q.position - pointer_.position;
         pointer_.position = q.position;
@@ -168,7 +176,6 @@ void EventSystem::Process() {
         break;
     }
   }
-  std::erase_if(backListeners_, [](const auto& l) { return !l.second; });
 }
 
 void EventSystem::Press() {

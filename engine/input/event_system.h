@@ -46,13 +46,21 @@ class EventSystem {
   void SetMultiTouchEnabled(bool on) { multiTouch_ = on; }  // one pointer either way
 
   // ---- the back key --------------------------------------------------------------------
-  // True during the frame in which the back key went down (read it in Update).
-  bool BackKeyDown() const { return backDown_; }
-  int AddBackKeyListener(std::function<void()> listener);
-  void RemoveBackKeyListener(int id);
-  // Called by a listener that owns the key (a full-screen screen of its own): BackKeyDown() reads
-  // false for the rest of the frame and the listeners after it are not called.
-  void TakeBackKey();
+  // One press is handled once, by the topmost claimant. A claimant pushes itself when it shows
+  // and releases the key when it closes; a higher level stays above a lower one whatever the
+  // order of their pushes, and within a level the latest push is on top. A claimant pushed while
+  // a press is being handled hears the next press, not this one.
+  enum class BackKeyLevel {
+    Fallback,  // the program's last resort (save and ask to quit)
+    View,      // the program's top view
+    Dialog,    // a dialog over the views
+    Screen,    // a full-screen screen of its own (an ad, a service's form or list)
+  };
+  // The claim's id (never 0); ids are unique across event systems.
+  int ClaimBackKey(BackKeyLevel level, std::function<void()> onBack);
+  // Unknown ids (already released, or another event system's) are ignored.
+  void ReleaseBackKey(int id);
+  size_t BackKeyClaimCount() const { return backClaims_.size(); }
 
   // ---- queries -------------------------------------------------------------------------
   // The topmost hittable object at a screen point (pixels, origin lower left).
@@ -83,10 +91,30 @@ class EventSystem {
   PointerEventData pointer_;
   int dragThreshold_ = -1;  // -1: from the screen's dpi
   bool multiTouch_ = false;
-  bool backTaken_ = false;
-  bool backDown_ = false;
-  std::vector<std::pair<int, std::function<void()>>> backListeners_;
-  int nextListenerId_ = 1;
+  struct BackClaim {
+    int id;
+    BackKeyLevel level;
+    std::function<void()> onBack;
+  };
+  void HandleBackKey();
+  std::vector<BackClaim> backClaims_;  // in push order
+};
+
+// A back-key claim held by an object: claimed on the run's current event system, released when
+// asked, when claimed again (which puts it on top of its level) and when the holder goes.
+class BackKeyClaim {
+ public:
+  BackKeyClaim() = default;
+  ~BackKeyClaim() { Release(); }
+  BackKeyClaim(const BackKeyClaim&) = delete;
+  BackKeyClaim& operator=(const BackKeyClaim&) = delete;
+
+  void Claim(EventSystem::BackKeyLevel level, std::function<void()> onBack);
+  void Release();
+  bool held() const { return id_ != 0; }
+
+ private:
+  int id_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/wall_clock.h"
+#include "kit/analytics/event_define.h"
 
 namespace kit {
 
@@ -14,7 +15,8 @@ class PellGameAnalytics {
  public:
   static constexpr std::string_view LastGameCompleteKey = "LastGameComplete";
   static constexpr std::string_view FirstGameLoginKey = "FirstGameLogin";
-  static constexpr std::string_view FirstGameStartKey = "First_Game_Start";
+  // stored under the event's own name, as every once-only event
+  static constexpr std::string_view FirstGameStartKey = EventDefine::First_Game_Start;
   static constexpr std::string_view LEVEL_INDEX_FORMAT = "L{0:D5}";
   static constexpr std::string_view MAIN_LEVEL_GROUP_FORMAT = "MainLevel_{0:D2}";
   static constexpr std::string_view DAILY_LEVEL_GROUP_FORMAT = "DailyLevel_{0:D2}";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/screen/screen.h"
@@ -23,11 +22,14 @@ void PellView::InitWidgets() {
   if (!showing_) node().SetActive(false);
 }
 
-void PellView::Update() {
-  const engine::EventSystem* events = engine::EventSystem::Current();
-  if (!events || !events->BackKeyDown()) return;
-  if (scene().clock().frameCount() == shownFrame_) return;
-  BackKey();
+void PellView::OnEnable() { ClaimBackKey(); }
+
+void PellView::OnDisable() { backKey_.Release(); }
+
+void PellView::ClaimBackKey() {
+  backKey_.Claim(engine::EventSystem::BackKeyLevel::Dialog, [self = engine::Weak<PellView>(this)] {
+    if (self) self->BackKey();
+  });
 }
 
 // ---- showing -----------------------------------------------------------------------------------
@@ -38,7 +40,8 @@ void PellView::ShowSteps(bool toFront) {
   showing_ = true;
   node().SetActive(true);
   showing_ = false;
-  shownFrame_ = scene().clock().frameCount();
+  // Shown again while up: it is the topmost now.
+  if (node().activeInHierarchy()) ClaimBackKey();
   FitSafeArea();
   if (toFront) node().SetAsLastSibling();
   sonDialog.Reset();

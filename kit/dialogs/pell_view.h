@@ -2,10 +2,10 @@
 // Base of every kit dialog: a component on the root of a kit view template. Views start hidden
 // (InitWidgets), are shown with Show and hidden again with Close or by jumping to another view.
 // Every callback below is one-shot: cleared right after it has run.
-#include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "engine/input/event_system.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/weak.h"
 
@@ -53,8 +53,10 @@ class PellView : public engine::Behaviour {
   static void SetBtnOnClick(engine::Button* button, std::function<void()> action);
 
   void Awake() override;
-  // The back key (Escape) pressed this frame reaches BackKey.
-  void Update() override;
+  // While it is up the view holds the back key (above the game's views, below a full-screen
+  // screen); the latest shown is on top, so one press reaches the topmost of a chain only.
+  void OnEnable() override;
+  void OnDisable() override;
 
  protected:
   // Runs the callback held in slot, once: the slot is cleared before the call.
@@ -71,10 +73,10 @@ class PellView : public engine::Behaviour {
  private:
   engine::Routine ShownRoutine();
   engine::Routine AfterShownRoutine();
+  void ClaimBackKey();
 
   bool showing_ = false;  // inside Show: a first activation's Awake must not hide the view again
-  // The frame of the latest Show: the back-key press that opened a view does not close it too.
-  uint64_t shownFrame_ = 0;
+  engine::BackKeyClaim backKey_;
 };
 
 }  // namespace kit

@@ -1,6 +1,5 @@
 #include "kit/startup/ad_logic_manager.h"
 
-#include "engine/input/event_system.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "kit/ads/ad_max_m.h"
@@ -32,7 +31,7 @@ const PellSdkSettings* AdLogicManager::sdkSettings = nullptr;
 
 AdLogicManager::AdLogicManager() = default;
 
-// The listeners on the kit's messenger and the back key reach the instance through Instance(),
+// The listeners on the kit's messenger reach the instance through Instance(),
 // so they hold nothing of this one; the messenger may already be gone when the program ends.
 AdLogicManager::~AdLogicManager() {
   // The host's routines point at this object: they end with it.
@@ -68,7 +67,6 @@ void AdLogicManager::InitWithCmpCheck(engine::Node* root, NotificationSettingCal
   cmpByRemoteConfig = cmpByRemote;
   initSkipNtf_ = skipNtf;
   inited_ = true;
-  WatchBackKey();
   StartDependencyCheck([] {
     AdLogicManager& self = AdLogicManager::Instance();
     self.InitAnalytics();
@@ -220,7 +218,6 @@ void AdLogicManager::Init(engine::Node* root, float delayInitAds, NotificationSe
   notificationSettingCallback_ = std::move(callback);
   initSkipNtf_ = skipNtf;
   inited_ = true;
-  WatchBackKey();
   StartDependencyCheck([delayInitAds, autoShow] { AdLogicManager::Instance().OnInit(delayInitAds, autoShow); });
 }
 
@@ -240,18 +237,6 @@ engine::Routine AdLogicManager::DelayInitAdsRoutine(float /*delayInitAds*/, bool
 }
 
 // ---- back key and dialogs -----------------------------------------------------------------------
-
-void AdLogicManager::WatchBackKey() {
-  engine::EventSystem* events = engine::EventSystem::Current();
-  if (!events || events == watchedEvents_) return;
-  watchedEvents_ = events;
-  events->AddBackKeyListener([] {
-    AdLogicManager& self = AdLogicManager::Instance();
-    engine::Scene* scene = engine::Scene::Current();
-    self.backKeyFrame_ = scene ? scene->clock().frameCount() : 0;
-    self.dialogOpenAtBackKey_ = !self.NoKitDialogOpen();
-  });
-}
 
 bool AdLogicManager::NoKitDialogOpen() const {
   engine::Node* canvas = adCanvas_.Get();
@@ -293,11 +278,9 @@ void AdLogicManager::ShowQuit() {
 bool AdLogicManager::CloseSelfAdDialog() {
   engine::Node* canvas = adCanvas_.Get();
   if (!canvas) return false;
-  const engine::Scene* scene = engine::Scene::Current();
-  const bool closedThisPress = scene && backKeyFrame_ == scene->clock().frameCount() && dialogOpenAtBackKey_;
   std::vector<PellFloatDialog*> open = canvas->GetComponentsInChildren<PellFloatDialog>();
   for (PellFloatDialog* dialog : open) dialog->Close(true);
-  return !open.empty() || closedThisPress;
+  return !open.empty();
 }
 
 void AdLogicManager::ShowUpgradeDialog(engine::Node* parent) {

@@ -20,7 +20,6 @@
 #include "services/platform/dependency_check.h"
 
 namespace engine {
-class EventSystem;
 class Node;
 }  // namespace engine
 
@@ -63,8 +62,8 @@ class AdLogicManager : public engine::Singleton<AdLogicManager> {
 
   // ---- back key and dialogs ------------------------------------------------------------------
   void ShowQuit();
-  // Closes every open kit dialog; true when one was open. A dialog that closed itself on the same
-  // back-key press counts as open, so one press is handled once.
+  // Closes every open kit dialog; true when one was open. (The back key itself reaches the
+  // topmost open dialog first, through the event system.)
   bool CloseSelfAdDialog();
   void ShowUpgradeDialog(engine::Node* parent = nullptr);
   engine::Node* GetAdBreakItem();
@@ -103,7 +102,6 @@ class AdLogicManager : public engine::Singleton<AdLogicManager> {
   void InitNotificationManager();
   bool NoKitDialogOpen() const;
   bool IsQuitDialogShowing() const;
-  void WatchBackKey();
   engine::Routine LoadTestDevicesRoutine();
   engine::Routine DelayInitAdsRoutine(float delayInitAds, bool autoShowBanner);
 
@@ -118,10 +116,6 @@ class AdLogicManager : public engine::Singleton<AdLogicManager> {
   engine::Weak<SelfAdQuitDialog> quitAdDialog_;
   engine::Weak<PellQuitWindow> quitWindow_;
   services::HttpClient http_;
-  // the back key: whether a kit dialog was open when the press came in, and in which frame
-  engine::EventSystem* watchedEvents_ = nullptr;
-  uint64_t backKeyFrame_ = 0;
-  bool dialogOpenAtBackKey_ = false;
 };
 
 }  // namespace kit

@@ -241,7 +241,7 @@ TEST_F(FlowTest, TheDayLoginIsConsideredFiveSecondsAfterTheLaunchAndAfterEveryRe
   kit::PellPlayerPrefs::SaveString(app::MyGameAnalytics::FirstGameLoginKey, std::to_string(MAY_7_2024_NOON - 7 * DAY));
   harness->Start();  // the desktop sends no resume at launch
   auto sent = [](std::string_view event) { return kit::PellPlayerPrefs::GetBool(event, false); };
-  harness->Run(app::GameManager::DAY_LOGIN_DELAY - 0.1);
+  harness->Run(app::Lifecycle::DAY_LOGIN_DELAY - 0.1);
   EXPECT_FALSE(sent(app::AnalyticsKey::Day7_login));
   harness->Run(0.2);
   EXPECT_TRUE(sent(app::AnalyticsKey::Day7_login));
@@ -249,7 +249,7 @@ TEST_F(FlowTest, TheDayLoginIsConsideredFiveSecondsAfterTheLaunchAndAfterEveryRe
   engine::WallClock::SetFixed(MAY_7_2024_NOON + 7 * DAY, 0);  // left open for another week
   harness->scene().Pause(true);
   harness->scene().Pause(false);
-  harness->Run(app::GameManager::DAY_LOGIN_DELAY + 0.1);
+  harness->Run(app::Lifecycle::DAY_LOGIN_DELAY + 0.1);
   EXPECT_TRUE(sent(app::AnalyticsKey::Day14_login));
 }
 

@@ -14,6 +14,9 @@
 #include "app/screens/ui_start_game_box.h"
 #include "engine/scene/scene.h"
 #include "engine/screen/screen.h"
+#include "kit/dialogs/pell_quit_window.h"
+#include "kit/selfad/self_ad_quit_dialog.h"
+#include "kit/startup/ad_logic_manager.h"
 #include "services/consent/consent_information.h"
 #include "services/games/games_service_screen.h"
 #include "services/mediation/mediation_network.h"
@@ -60,6 +63,36 @@ TEST_F(ServicesOverTheGameTest, TheConsentFormKeepsTheBackKeyFromTheHomeScreenBe
   EXPECT_EQ(Find(services::ConsentForm::NODE_NAME), nullptr);
   EXPECT_TRUE(Home()->isShown);
   // once it is gone the key is the game's again
+  harness->BackKey();
+  harness->Run(0.5);
+  EXPECT_FALSE(Home()->isShown);
+}
+
+// The order of the back key is that of what is up, not of what opened last: a kit dialog opened
+// over the form waits under it, and the home screen under both.
+TEST_F(ServicesOverTheGameTest, AKitDialogOpenedOverTheConsentFormWaitsUnderItForTheBackKey) {
+  Relaunch({{"show_cmp", true}});
+  ASSERT_TRUE(RunUntil([&] { return Find(services::ConsentForm::NODE_NAME) != nullptr; }, 10.0));
+  kit::AdLogicManager& kitStart = kit::AdLogicManager::Instance();
+  kitStart.ShowQuit();
+  harness->Frame();
+  auto quitUp = [&] {
+    const kit::PellView* a = kitStart.quitAdDialog();
+    const kit::PellView* w = kitStart.quitWindow();
+    return (a && a->IsShow()) || (w && w->IsShow());
+  };
+  ASSERT_TRUE(quitUp());
+  harness->BackKey();
+  harness->Run(0.5);
+  EXPECT_NE(Find(services::ConsentForm::NODE_NAME), nullptr);
+  EXPECT_TRUE(quitUp()) << "the form above it kept the key";
+  Tap(*Find(std::string(services::ConsentForm::NODE_NAME) + "/Panel/Main/ConsentButton"));
+  harness->Run(0.5);
+  ASSERT_EQ(Find(services::ConsentForm::NODE_NAME), nullptr);
+  harness->BackKey();
+  harness->Run(0.5);
+  EXPECT_FALSE(quitUp());
+  EXPECT_TRUE(Home()->isShown) << "one press, one close";
   harness->BackKey();
   harness->Run(0.5);
   EXPECT_FALSE(Home()->isShown);

@@ -127,7 +127,7 @@ class TextFitTest : public ScreenTest {
     screens.push_back({"UIMessageBoxYN", box(app::UIMessageBox::TEMPLATE_YN, "statistice.resetConfirm")});
     screens.push_back({"UIMessageBoxOK", box(app::UIMessageBox::TEMPLATE_OK, "option.suitChanged")});
     screens.push_back({"UIToast", [this] {
-                         app::UIToast::Show(app::I18NManager::Instance().Localize(app::GameManager::DEAL_TIP_KEY));
+                         app::UIToast::Show(app::I18NManager::Instance().Localize(app::PlayFlow::DEAL_TIP_KEY));
                          app::UIView* toast = harness->ui().GetUIViewByName(app::UIToast::VIEW_NAME);
                          if (!toast) return Opened{};
                          return Opened{&toast->node(), [toast] { toast->Hide(); }};

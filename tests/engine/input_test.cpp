@@ -164,44 +164,83 @@ TEST_F(InputTest, ADragTakenByAListReleasesTheButtonWithoutAClick) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(InputTest, BackKeyReachesListenersInItsFrameOnly) {
-  int heard = 0;
-  const int id = events.AddBackKeyListener([&] { ++heard; });
-  events.QueueBackKey();
-  Frame();
-  EXPECT_EQ(heard, 1);
-  EXPECT_TRUE(events.BackKeyDown());
-  Frame();
-  EXPECT_FALSE(events.BackKeyDown());
-  events.RemoveBackKeyListener(id);
-  events.QueueBackKey();
-  Frame();
-  EXPECT_EQ(heard, 1);
-
-  // A listener may remove one that has not heard the key yet: that one then hears nothing.
-  int later = 0;
-  int laterId = 0;
-  events.AddBackKeyListener([&] { events.RemoveBackKeyListener(laterId); });
-  laterId = events.AddBackKeyListener([&] { ++later; });
-  events.QueueBackKey();
-  Frame();
-  EXPECT_EQ(later, 0);
+// One press reaches the topmost claimant only: levels first, then the latest push.
+TEST_F(InputTest, ThePressGoesToTheTopClaimantByLevelThenByPushOrder) {
+  using Level = engine::EventSystem::BackKeyLevel;
+  struct Push {
+    Level level;
+    const char* name;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Push> pushes;
+    std::vector<std::string> heard;  // one press per claim, each releasing the one that heard it
+  };
+  const std::vector<Case> cases = {
+      {"within a level the latest is on top",
+       {{Level::Dialog, "a"}, {Level::Dialog, "b"}, {Level::Dialog, "c"}},
+       {"c", "b", "a"}},
+      {"a higher level stays above a later lower one",
+       {{Level::Screen, "ad"}, {Level::Dialog, "quit"}, {Level::View, "home"}, {Level::Fallback, "save"}},
+       {"ad", "quit", "home", "save"}},
+      {"a later higher level goes above",
+       {{Level::Fallback, "save"}, {Level::View, "home"}, {Level::Dialog, "quit"}},
+       {"quit", "home", "save"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> heard;
+    std::vector<int> ids;
+    for (const Push& p : c.pushes) {
+      const std::string name = p.name;
+      const size_t at = ids.size();
+      ids.push_back(0);
+      ids[at] = events.ClaimBackKey(p.level, [&, name, at] {
+        heard.push_back(name);
+        events.ReleaseBackKey(ids[at]);  // the claimant closes: the key goes back
+      });
+    }
+    for (size_t i = 0; i <= c.pushes.size(); ++i) {
+      events.QueueBackKey();
+      Frame();
+    }
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(events.BackKeyClaimCount(), 0u);
+  }
 }
 
-TEST_F(InputTest, AListenerThatTakesTheBackKeyKeepsItFromEveryoneElse) {
-  bool taking = true;
-  int after = 0;
-  events.AddBackKeyListener([&] { if (taking) events.TakeBackKey(); });
-  events.AddBackKeyListener([&] { ++after; });
+TEST_F(InputTest, AClaimantPushedByAPressHearsTheNextOneAndAReleasedOneNothing) {
+  using Level = engine::EventSystem::BackKeyLevel;
+  std::vector<std::string> heard;
+  engine::BackKeyClaim dialog;
+  engine::BackKeyClaim base;
+  base.Claim(Level::Fallback, [&] {
+    heard.push_back("base");
+    if (!dialog.held()) dialog.Claim(Level::Dialog, [&] { heard.push_back("dialog"); dialog.Release(); });
+  });
   events.QueueBackKey();
   Frame();
-  EXPECT_FALSE(events.BackKeyDown());
-  EXPECT_EQ(after, 0);
-  taking = false;  // the next press is everyone's again
+  EXPECT_EQ(heard, (std::vector<std::string>{"base"})) << "the dialog it opened does not close on the same press";
   events.QueueBackKey();
   Frame();
-  EXPECT_TRUE(events.BackKeyDown());
-  EXPECT_EQ(after, 1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"base", "dialog"}));
+
+  // Claiming again puts it on top of its level; a released claim hears nothing.
+  engine::BackKeyClaim first, second;
+  first.Claim(Level::View, [&] { heard.push_back("first"); });
+  second.Claim(Level::View, [&] { heard.push_back("second"); });
+  first.Claim(Level::View, [&] { heard.push_back("first again"); });
+  events.QueueBackKey();
+  Frame();
+  EXPECT_EQ(heard.back(), "first again");
+  first.Release();
+  second.Release();
+  base.Release();
+  heard.clear();
+  events.QueueBackKey();
+  Frame();
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(events.BackKeyClaimCount(), 0u);
 }
 
 TEST_F(InputTest, AnObjectDestroyedMidGestureGetsNothingMore) {

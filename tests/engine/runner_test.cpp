@@ -197,7 +197,7 @@ TEST_F(RunnerRunTest, AScriptedHeadlessRunPlaysInputAndLeavesItsFilesBehind) {
       ++clicks;
       image->SetColor(engine::Color(0, 1, 0));
     });
-    engine::EventSystem::Current()->AddBackKeyListener([&] { ++backs; });
+    engine::EventSystem::Current()->ClaimBackKey(engine::EventSystem::BackKeyLevel::Fallback, [&] { ++backs; });
     firstRandom = engine::Random::Shared().NextU64();
     engine::Prefs::Instance().SetInt("runs", 1);
   }, &report);

@@ -146,8 +146,10 @@ TEST_F(ViewTest, OneBackKeyClosesTheTopmostDialogOnly) {
 }
 
 TEST_F(ViewTest, TheBackKeyThatOpensADialogDoesNotCloseIt) {
+  // the game beneath opens it with the key, as its quit window opens
   Float* a = nullptr;
-  engine::EventSystem::Current()->AddBackKeyListener([&] {
+  engine::BackKeyClaim game;
+  game.Claim(engine::EventSystem::BackKeyLevel::Fallback, [&] {
     if (a) return;
     a = Make<Float>("A");
     a->Show(true);

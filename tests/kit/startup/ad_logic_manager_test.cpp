@@ -193,21 +193,21 @@ TEST_F(StartUpTest, TheBackKeyClosesAnOpenKitDialogAndOpensTheQuitWindowOnlyWhen
   EXPECT_TRUE(m.quitWindow() == nullptr || !m.quitWindow()->IsShow());
 }
 
-// The window handles Escape itself; the game's handler asking in the same frame must learn that
-// the press was taken, whichever runs first.
-TEST_F(StartUpTest, APressThatClosedAKitDialogCountsAsClosingIt) {
+// The window holds the key while it is up: the game's handler beneath does not hear that press.
+TEST_F(StartUpTest, APressWithTheQuitWindowUpClosesItAndReachesNothingBeneath) {
   Start();
   Frames(150, 0.1);
   AdLogicManager& m = AdLogicManager::Instance();
   m.ShowQuit();
   Frames(2);
   bool handled = false;
-  events_->AddBackKeyListener([&] { handled = true; });
-  Back();  // the window closes itself in its own update
-  ASSERT_TRUE(handled);
-  EXPECT_TRUE(m.CloseSelfAdDialog());  // asked within the same frame
-  Frame();
-  EXPECT_FALSE(m.CloseSelfAdDialog());  // a later frame: nothing is open
+  engine::BackKeyClaim game;
+  game.Claim(engine::EventSystem::BackKeyLevel::Fallback, [&] { handled = true; });
+  Back();
+  EXPECT_FALSE(handled);
+  EXPECT_FALSE(m.CloseSelfAdDialog()) << "nothing is open any more";
+  Back();
+  EXPECT_TRUE(handled) << "the next press is the game's";
 }
 
 TEST_F(StartUpTest, TheUpgradePromptShowsOnlyForItsModes) {
