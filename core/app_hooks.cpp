@@ -1,6 +1,9 @@
 #include "core/app_hooks.h"
 
+#include <utility>
+
 #include "core/levels/level_manager.h"
+#include "engine/core/hook_set.h"
 #include "engine/core/singletons.h"
 #include "engine/screen/screen.h"
 
@@ -25,37 +28,23 @@ AppHooks Defaults() {
   return h;
 }
 
-AppHooks& Installed() {
-  static AppHooks hooks = Defaults();
-  return hooks;
-}
-
-template <class F>
-void Take(F& slot, F& given) {
-  if (given) slot = std::move(given);
+engine::HookSet<AppHooks>& Installed() {
+  static engine::HookSet<AppHooks> set(&Defaults);
+  return set;
 }
 
 }  // namespace
 
 void InstallAppHooks(AppHooks hooks) {
-  AppHooks& h = Installed();
-  h = Defaults();
-  Take(h.getLeftHand, hooks.getLeftHand);
-  Take(h.getAutoHint, hooks.getAutoHint);
-  Take(h.getRestrictedDeal, hooks.getRestrictedDeal);
-  Take(h.getDifficulty, hooks.getDifficulty);
-  Take(h.playSound, hooks.playSound);
-  Take(h.playTime, hooks.playTime);
-  Take(h.logLevelStart, hooks.logLevelStart);
-  Take(h.logLevelReplay, hooks.logLevelReplay);
-  Take(h.resetShowAdOnMainDeal, hooks.resetShowAdOnMainDeal);
-  Take(h.isScreenLandscape, hooks.isScreenLandscape);
+  Installed().Install(std::move(hooks), &AppHooks::getLeftHand, &AppHooks::getAutoHint, &AppHooks::getRestrictedDeal,
+                      &AppHooks::getDifficulty, &AppHooks::playSound, &AppHooks::playTime, &AppHooks::logLevelStart,
+                      &AppHooks::logLevelReplay, &AppHooks::resetShowAdOnMainDeal, &AppHooks::isScreenLandscape);
   // The level store picks easy levels for new players by this count.
-  LevelManager::Instance().SetPlayTimeHook(h.playTime);
+  LevelManager::Instance().SetPlayTimeHook(Installed().Get().playTime);
 }
 
-void ResetAppHooks() { Installed() = Defaults(); }
+void ResetAppHooks() { Installed().Reset(); }
 
-const AppHooks& GetAppHooks() { return Installed(); }
+const AppHooks& GetAppHooks() { return Installed().Get(); }
 
 }  // namespace core

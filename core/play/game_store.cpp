@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/hook_set.h"
+
 namespace core {
 namespace {
 
@@ -16,31 +18,21 @@ GameStore Defaults() {
   return s;
 }
 
-GameStore& Installed() {
-  static GameStore store = Defaults();
-  return store;
-}
-
-template <class F>
-void Take(F& slot, F& given) {
-  if (given) slot = std::move(given);
+engine::HookSet<GameStore>& Installed() {
+  static engine::HookSet<GameStore> set(&Defaults);
+  return set;
 }
 
 }  // namespace
 
 void InstallGameStore(GameStore store) {
-  GameStore& s = Installed();
-  s = Defaults();
-  Take(s.getGameState, store.getGameState);
-  Take(s.setGameState, store.setGameState);
-  Take(s.getGameDifficulty, store.getGameDifficulty);
-  Take(s.setGameDifficulty, store.setGameDifficulty);
-  Take(s.saveGame, store.saveGame);
-  Take(s.loadGame, store.loadGame);
+  Installed().Install(std::move(store), &GameStore::getGameState, &GameStore::setGameState,
+                      &GameStore::getGameDifficulty, &GameStore::setGameDifficulty, &GameStore::saveGame,
+                      &GameStore::loadGame);
 }
 
-void ResetGameStore() { Installed() = Defaults(); }
+void ResetGameStore() { Installed().Reset(); }
 
-const GameStore& GetGameStore() { return Installed(); }
+const GameStore& GetGameStore() { return Installed().Get(); }
 
 }  // namespace core

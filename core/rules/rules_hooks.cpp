@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/hook_set.h"
+
 namespace core {
 namespace {
 
@@ -16,31 +18,20 @@ RulesHooks Defaults() {
   return h;
 }
 
-RulesHooks& Installed() {
-  static RulesHooks hooks = Defaults();
-  return hooks;
-}
-
-template <class F>
-void Take(F& slot, F& given) {
-  if (given) slot = std::move(given);
+engine::HookSet<RulesHooks>& Installed() {
+  static engine::HookSet<RulesHooks> set(&Defaults);
+  return set;
 }
 
 }  // namespace
 
 void InstallRulesHooks(RulesHooks hooks) {
-  RulesHooks& h = Installed();
-  h = Defaults();
-  Take(h.addRecord, hooks.addRecord);
-  Take(h.addToLastRecord, hooks.addToLastRecord);
-  Take(h.scoreMove, hooks.scoreMove);
-  Take(h.dealDone, hooks.dealDone);
-  Take(h.recordCount, hooks.recordCount);
-  Take(h.recordMoved, hooks.recordMoved);
+  Installed().Install(std::move(hooks), &RulesHooks::addRecord, &RulesHooks::addToLastRecord, &RulesHooks::scoreMove,
+                      &RulesHooks::dealDone, &RulesHooks::recordCount, &RulesHooks::recordMoved);
 }
 
-void ResetRulesHooks() { Installed() = Defaults(); }
+void ResetRulesHooks() { Installed().Reset(); }
 
-const RulesHooks& GetRulesHooks() { return Installed(); }
+const RulesHooks& GetRulesHooks() { return Installed().Get(); }
 
 }  // namespace core

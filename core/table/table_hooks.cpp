@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/hook_set.h"
+
 namespace core {
 namespace {
 
@@ -16,31 +18,20 @@ TableHooks Defaults() {
   return h;
 }
 
-TableHooks& Installed() {
-  static TableHooks hooks = Defaults();
-  return hooks;
-}
-
-template <class F>
-void Take(F& slot, F& given) {
-  if (given) slot = std::move(given);
+engine::HookSet<TableHooks>& Installed() {
+  static engine::HookSet<TableHooks> set(&Defaults);
+  return set;
 }
 
 }  // namespace
 
 void InstallTableHooks(TableHooks hooks) {
-  TableHooks& h = Installed();
-  h = Defaults();
-  Take(h.cardTest, hooks.cardTest);
-  Take(h.isMainStack, hooks.isMainStack);
-  Take(h.isDiscardStack, hooks.isDiscardStack);
-  Take(h.isWon, hooks.isWon);
-  Take(h.flippedUp, hooks.flippedUp);
-  Take(h.flippedDown, hooks.flippedDown);
+  Installed().Install(std::move(hooks), &TableHooks::cardTest, &TableHooks::isMainStack, &TableHooks::isDiscardStack,
+                      &TableHooks::isWon, &TableHooks::flippedUp, &TableHooks::flippedDown);
 }
 
-void ResetTableHooks() { Installed() = Defaults(); }
+void ResetTableHooks() { Installed().Reset(); }
 
-const TableHooks& GetTableHooks() { return Installed(); }
+const TableHooks& GetTableHooks() { return Installed().Get(); }
 
 }  // namespace core

@@ -1,32 +1,28 @@
 #include "kit/util/game_hooks.h"
 
+#include <utility>
+
+#include "engine/core/hook_set.h"
 #include "engine/core/singletons.h"
 
 namespace kit {
 namespace {
 
-GameHooks& Installed() {
-  static GameHooks hooks;
-  return hooks;
-}
+GameHooks Defaults() { return GameHooks{}; }
 
-template <class F>
-void Take(F& slot, F& given) {
-  if (given) slot = std::move(given);
+engine::HookSet<GameHooks>& Installed() {
+  static engine::HookSet<GameHooks> set(&Defaults);
+  return set;
 }
 
 }  // namespace
 
 [[maybe_unused]] const bool joined = engine::Singletons::JoinForRun(&ResetGameHooks);
 
-void InstallGameHooks(GameHooks hooks) {
-  GameHooks& h = Installed();
-  h = GameHooks{};
-  Take(h.currentLanguage, hooks.currentLanguage);
-}
+void InstallGameHooks(GameHooks hooks) { Installed().Install(std::move(hooks), &GameHooks::currentLanguage); }
 
-void ResetGameHooks() { Installed() = GameHooks{}; }
+void ResetGameHooks() { Installed().Reset(); }
 
-const GameHooks& GetGameHooks() { return Installed(); }
+const GameHooks& GetGameHooks() { return Installed().Get(); }
 
 }  // namespace kit
