@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/life_token.h"
 #include "engine/core/singleton.h"
 
 namespace services {
@@ -57,7 +58,7 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   uint64_t nextId_ = 1;
   bool started_ = false;
   // Delivery scheduled for later checks this before touching a store that is gone.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  engine::LifeToken life_;
 };
 
 }  // namespace services
