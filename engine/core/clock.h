@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// Game time is summed from frame deltas: comparisons against a due time allow this much, so
+// 0.1 + 0.1 + 0.1 reaches 0.3 and a scripted "1.0" lands on frame 60 at 60 Hz.
+inline constexpr double TIME_SLACK = 1e-6;
+
 class Clock {
  public:
   // The fixed-rate step some waits are tied to: 50 steps a second.

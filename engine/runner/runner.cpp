@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/event_system.h"
 #include "engine/log/log.h"
@@ -35,8 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Script times are compared with a little slack, so "1.0" lands on frame 60 at 60 Hz.
-constexpr double TIME_SLACK = 1e-6;
 constexpr std::chrono::milliseconds HEADLESS_CHECK_WAIT{5000};
 // Blocks from this size up are mapped on their own and unmapped when freed.
 [[maybe_unused]] constexpr int LARGE_BLOCK_BYTES = 256 * 1024;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 
@@ -14,8 +15,6 @@ namespace engine {
 namespace {
 // The overshoot of the back ease (10% past the end).
 constexpr float kBackOvershoot = 1.70158f;
-// Time is summed from frame deltas; this keeps 0.1 + 0.1 + 0.1 from falling short of 0.3.
-constexpr double kTimeSlack = 1e-6;
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -185,7 +184,7 @@ static void ApplySequence(TweenCore& s, double local, bool forward) {
   for (size_t i = 0; i < s.items.size(); ++i) {
     SeqItem& item = s.items[i];
     if (!item.tween) {
-      if (forward && !item.done && local + kTimeSlack >= item.at) {
+      if (forward && !item.done && local + TIME_SLACK >= item.at) {
         item.done = true;
         Fire(item.callback);
         if (s.killed) return;
@@ -199,13 +198,13 @@ static void ApplySequence(TweenCore& s, double local, bool forward) {
       continue;
     }
     const double t = local - item.at - child.delay;
-    if (t < -kTimeSlack) {
+    if (t < -TIME_SLACK) {
       if (child.started) RewindValues(child);
       continue;
     }
     child.started = true;
     const double span = child.FullDuration();
-    const bool reached = t + kTimeSlack >= span;
+    const bool reached = t + TIME_SLACK >= span;
     ApplyAt(child, reached ? span : std::max(0.0, t));
     if (forward && !item.done && reached) {
       item.done = true;
@@ -240,14 +239,14 @@ void Advance(TweenCore& c, double dt) {
   }
   if (c.delayLeft > 0) {
     c.delayLeft -= dt;
-    if (c.delayLeft > kTimeSlack) return;
+    if (c.delayLeft > TIME_SLACK) return;
     dt = std::max(0.0, -c.delayLeft);
     c.delayLeft = 0;
   }
   c.started = true;
   c.elapsed += dt;
   const double full = c.FullDuration();
-  if (c.elapsed + kTimeSlack >= full) c.elapsed = full;
+  if (c.elapsed + TIME_SLACK >= full) c.elapsed = full;
   ApplyAt(c, c.elapsed);
   if (c.killed) return;
   if (c.loops >= 0 && c.elapsed >= full) {
