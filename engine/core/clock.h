@@ -32,7 +32,6 @@ class Clock {
 
   // settings
   void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
-  double timeScale() const { return timeScale_; }
   // A frame longer than this advances game time by this much only (0 = no limit).
   void SetMaxDeltaTime(double seconds) { maxDelta_ = seconds < 0 ? 0 : seconds; }
 

@@ -349,11 +349,6 @@ size_t Tweens::Count() const {
       std::count_if(list_.begin(), list_.end(), [](const auto& c) { return !c->nested && c->Live(); }));
 }
 
-bool Tweens::AnyRunning() const {
-  return std::any_of(list_.begin(), list_.end(),
-                     [](const auto& c) { return !c->nested && c->Live() && !c->paused && !c->complete; });
-}
-
 double Tweens::NextDueIn(const std::function<bool(const Node&)>& hidden) const {
   double due = INFINITY;
   for (const auto& c : list_) {

@@ -83,6 +83,4 @@ uint64_t EngineRemoteSettings::AddUpdatedListener(Listener listener) {
   return nextId_++;
 }
 
-void EngineRemoteSettings::RemoveUpdatedListener(uint64_t id) { listeners_.erase(id); }
-
 }  // namespace services

@@ -44,7 +44,6 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   float GetFloat(std::string_view key, float defaultValue = 0) const;
 
   uint64_t AddUpdatedListener(Listener listener);
-  void RemoveUpdatedListener(uint64_t id);
 
   // Main thread: replaces the values and tells the listeners (the worker ends here; tests
   // may call it to script an update).
