@@ -12,7 +12,7 @@ inline constexpr double TIME_SLACK = 1e-6;
 class Clock {
  public:
   // The fixed-rate step some waits are tied to: 50 steps a second.
-  static constexpr double kFixedStepSeconds = 1.0 / 50.0;
+  static constexpr double FIXED_STEP_SECONDS = 1.0 / 50.0;
 
   // Advances one frame by dt seconds of real time (negative dt counts as 0).
   void Step(double dt);

@@ -29,7 +29,7 @@ class Tweens;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack };
 // The ease a tween gets unless told otherwise.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 // Eased fraction of t in 0..1.
 float Evaluate(Ease ease, float t);
 

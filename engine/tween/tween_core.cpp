@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 // The overshoot of the back ease (10% past the end).
-constexpr float kBackOvershoot = 1.70158f;
+constexpr float BACK_OVERSHOOT = 1.70158f;
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -36,7 +36,7 @@ float Evaluate(Ease ease, float t) {
     }
     case Ease::OutBack: {
       const float u = t - 1.f;
-      return 1.f + (kBackOvershoot + 1.f) * u * u * u + kBackOvershoot * u * u;
+      return 1.f + (BACK_OVERSHOOT + 1.f) * u * u * u + BACK_OVERSHOOT * u * u;
     }
   }
   return t;
