@@ -166,14 +166,19 @@ TEST_F(PrefsTest, FailedSaveIsReportedAndKeepsMemory) {
   EXPECT_EQ(p.GetInt("k"), 1);
 }
 
-TEST(PrefsDataDir, FollowsXdgThenHome) {
+TEST(PrefsDataDir, FollowsXdgThenHomeThenTheWorkingFolder) {
   const char* oldXdg = getenv("XDG_DATA_HOME");
   const std::string savedXdg = oldXdg ? oldXdg : "";
+  const char* oldHome = getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
   setenv("XDG_DATA_HOME", "/x/data", 1);
-  EXPECT_EQ(engine::DefaultDataDir(), fs::path("/x/data/spider"));
+  EXPECT_EQ(engine::DefaultDataDir("spider"), fs::path("/x/data/spider"));
   setenv("XDG_DATA_HOME", "", 1);
-  setenv("HOME", getenv("HOME") ? getenv("HOME") : "/h", 1);
-  EXPECT_EQ(engine::DefaultDataDir(), fs::path(getenv("HOME")) / ".local/share/spider");
+  setenv("HOME", oldHome ? oldHome : "/h", 1);
+  EXPECT_EQ(engine::DefaultDataDir("spider"), fs::path(getenv("HOME")) / ".local/share/spider");
+  unsetenv("HOME");
+  EXPECT_EQ(engine::DefaultDataDir("spider"), fs::path("spider-data"));
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 
