@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 
@@ -16,14 +17,8 @@ namespace {
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "prefs_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    engine::Log::SetStderr(false);
   }
   void TearDown() override {
-    engine::Log::SetStderr(true);
-    fs::remove_all(dir_);
   }
   fs::path File() const { return dir_ / Prefs::FILE_NAME; }
   void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -34,7 +29,8 @@ class PrefsTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"prefs_test"};
 };
 
 TEST_F(PrefsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
