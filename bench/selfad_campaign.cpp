@@ -20,7 +20,7 @@
 #include "engine/scene/scene.h"
 #include "kit/selfad/asset_downloader.h"
 #include "kit/selfad/self_ad.h"
-#include "tests/kit/selfad_png.h"
+#include "tests/kit/selfad/selfad_png.h"
 #include "tests/services/http_test_server.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Full-screen shows: the weighted choice, no-fill reports, pacing, the delayed show routine
 // and the ad-break view.
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 
 namespace ads_test {
 namespace {

@@ -1,6 +1,6 @@
 // The ad facade: start-up paths, the main-thread event queue, event routing, the banner,
 // orientation and the resume ad.
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 #include "services/device/device_bridge.h"
 
 namespace ads_test {

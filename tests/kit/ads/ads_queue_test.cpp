@@ -53,5 +53,5 @@ TEST(AdActionQueueTest, WorkQueuedByAnActionRunsAtTheNextDrain) {
 }  // namespace
 
 // Under ThreadSanitizer, from the source folder:
-//   g++ -std=c++20 -fsanitize=thread -g -I. tests/kit/ads_queue_test.cpp kit/ads/ad_action_queue.cpp
+//   g++ -std=c++20 -fsanitize=thread -g -I. tests/kit/ads/ads_queue_test.cpp kit/ads/ad_action_queue.cpp
 //       engine/log/log.cpp -lgtest -lgtest_main -pthread -o /tmp/ads_queue_tsan && /tmp/ads_queue_tsan

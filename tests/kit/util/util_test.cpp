@@ -11,9 +11,9 @@
 #include "kit/util/package_installed_utils.h"
 #include "kit/util/utils.h"
 #include "services/device/device_bridge.h"
-#include "analytics_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "kit/util/pell_android_utils.h"
-#include "util_fixture.h"
+#include "kit/util/util_fixture.h"
 
 using kit::TimerUtils;
 using kit::Utils;
