@@ -30,7 +30,7 @@ using core::ShareData;
 using core::Stack;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double FRAME = 1.0 / 60.0;
 
 struct Table {
   engine::Scene scene;
@@ -55,7 +55,7 @@ struct Table {
 
   void Deal() {
     ShareData::gameLogic->NewGame(core::GameType::Normal, {});
-    while (ShareData::gameLogic->GetGameState() != core::GameState::Playing) scene.Step(kFrame);
+    while (ShareData::gameLogic->GetGameState() != core::GameState::Playing) scene.Step(FRAME);
     scene.Step(1.0);
   }
 
@@ -82,7 +82,7 @@ struct Table {
   void Settle() {
     for (int i = 0; i < 600 && (ShareData::currentGame->IsUpdateGamePlay() || ShareData::currentGame->IsMovingCard());
          ++i)
-      scene.Step(kFrame);
+      scene.Step(FRAME);
     scene.Step(1.0);
   }
 };

@@ -15,18 +15,18 @@ namespace {
 
 using namespace corebench;
 
-constexpr int kMidGameMoves = 40;
-constexpr int kStockDeals = 2;
-constexpr int kLongGameMoves = 300;
-constexpr int kEmptyColumns = 6;
-constexpr int kFaceDownUnder = 4;
+constexpr int MID_GAME_MOVES = 40;
+constexpr int STOCK_DEALS = 2;
+constexpr int LONG_GAME_MOVES = 300;
+constexpr int EMPTY_COLUMNS = 6;
+constexpr int FACE_DOWN_UNDER = 4;
 
 // Four suits, some play and two rows from the stock: long, mixed columns.
 void CrowdedBoard(Table& t) {
   t.Deal();
-  for (int i = 0; i < kMidGameMoves && t.Move(); ++i) {
+  for (int i = 0; i < MID_GAME_MOVES && t.Move(); ++i) {
   }
-  for (int i = 0; i < kStockDeals; ++i) {
+  for (int i = 0; i < STOCK_DEALS; ++i) {
     ShareData::currentGame->MainStackTouch();
     t.Settle();
   }
@@ -35,7 +35,7 @@ void CrowdedBoard(Table& t) {
 // Columns 4 and up emptied into the foundations (not recorded).
 void EmptyColumnsBoard(Table& t) {
   t.Deal();
-  for (int c = core::Spider::LAST_TABLEAU - kEmptyColumns + 1; c <= core::Spider::LAST_TABLEAU; ++c) {
+  for (int c = core::Spider::LAST_TABLEAU - EMPTY_COLUMNS + 1; c <= core::Spider::LAST_TABLEAU; ++c) {
     Stack* s = ShareData::stacks[size_t(c)];
     std::vector<Card*> all = s->cards;
     ShareData::MoveToStack(all, ShareData::stacks[size_t(core::Spider::FIRST_FOUNDATION + c % 8)],
@@ -62,7 +62,7 @@ void NoHintBoard(Table& t) {
     c->SetFace(up, false);
   };
   for (int column = 0; column <= core::Spider::LAST_TABLEAU; ++column) {
-    for (int i = 0; i < kFaceDownUnder; ++i)
+    for (int i = 0; i < FACE_DOWN_UNDER; ++i)
       put(column, take([](Card* c) { return c->Rank() > 1 && c->Rank() < 11; }), false);
     if (column < 8) {
       const int suit = 1 + column % 4;
@@ -121,7 +121,7 @@ struct LongGame {
     engine::Prefs::Instance().Open(dir);
     table.Deal();
     int made = 0;
-    while (made < kLongGameMoves) {
+    while (made < LONG_GAME_MOVES) {
       if (!table.Move()) {
         ShareData::currentGame->MainStackTouch();
         table.Settle();

@@ -12,7 +12,7 @@ namespace {
 
 using namespace corebench;
 
-constexpr int kMoves = 1000;
+constexpr int MOVES = 1000;
 
 void BM_MovesAndUndo(benchmark::State& state) {
   Table table(0);  // one suit: the most moves to choose from
@@ -24,7 +24,7 @@ void BM_MovesAndUndo(benchmark::State& state) {
     state.ResumeTiming();
     auto t0 = Clock::now();
     int made = 0;
-    while (made < kMoves) {
+    while (made < MOVES) {
       if (!table.Move()) break;
       ++made;
     }
@@ -36,7 +36,7 @@ void BM_MovesAndUndo(benchmark::State& state) {
     core::RecordList& history = *ShareData::recordList;
     t0 = Clock::now();
     while (history.Undo()) {
-      table.scene.Step(core::ShareData::MOVE_DURATION + kFrame);
+      table.scene.Step(core::ShareData::MOVE_DURATION + FRAME);
       ++undone;
     }
     t1 = Clock::now();

@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kStacks = 23;
-constexpr int kCards = 104;
-constexpr int kTweens = 20;
-constexpr double kFrame = 1.0 / 60.0;
+constexpr int STACKS = 23;
+constexpr int CARDS = 104;
+constexpr int TWEENS = 20;
+constexpr double FRAME = 1.0 / 60.0;
 
 struct Picture : engine::Graphic {};
 
@@ -29,13 +29,13 @@ void BuildTable(engine::Scene& scene) {
   engine::Node* table = scene.CreateNode("GameCardTable");
   table->SetSizeDelta({720, 1280});
   std::vector<engine::Node*> stacks;
-  for (int s = 0; s < kStacks; ++s) {
+  for (int s = 0; s < STACKS; ++s) {
     engine::Node* stack = table->AddChild("Stack" + std::to_string(s));
     stack->SetLocalPosition({static_cast<float>(s % 10) * 70.f - 315.f, 400.f, 0});
     stack->AddComponent<Picture>();  // the empty-slot picture
     stacks.push_back(stack);
   }
-  for (int c = 0; c < kCards; ++c) {
+  for (int c = 0; c < CARDS; ++c) {
     engine::Node* card = stacks[c % 10]->AddChild("Card" + std::to_string(c));
     card->SetSizeDelta({66, 92});
     card->SetLocalPosition({0, -20.f * static_cast<float>(c / 10), 0});
@@ -45,9 +45,9 @@ void BuildTable(engine::Scene& scene) {
     if (c % 2 == 0) card->AddChild("Shadow")->AddComponent<Picture>();
   }
   int started = 0;
-  for (int s = 0; s < 10 && started < kTweens; ++s)
+  for (int s = 0; s < 10 && started < TWEENS; ++s)
     for (const auto& card : stacks[s]->children()) {
-      if (started == kTweens) break;
+      if (started == TWEENS) break;
       if (card->name().rfind("Card", 0) != 0) continue;
       engine::Tween::LocalMove(card.get(), {10, -300, 0}, 0.3)
           .SetEase(engine::Ease::OutCubic)
@@ -59,9 +59,9 @@ void BuildTable(engine::Scene& scene) {
 void BM_FrameStep(benchmark::State& state) {
   engine::Scene scene;
   BuildTable(scene);
-  scene.Step(kFrame);  // Start of everything happens here, outside the measurement
+  scene.Step(FRAME);  // Start of everything happens here, outside the measurement
   for (auto _ : state) {
-    scene.Step(kFrame);
+    scene.Step(FRAME);
   }
   state.counters["components"] = static_cast<double>(scene.componentCount());
   state.counters["tweens"] = static_cast<double>(scene.tweens().Count());

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "app/flow/game_identity.h"
 #include "app/flow/game_scene.h"
 #include "app/flow/loading_scene.h"
 #include "engine/core/singletons.h"
@@ -64,8 +65,8 @@ void FirstFrame(benchmark::State& state, Sound sound) {
     options.seed = 7;
     options.seconds = 0.05;
     engine::RunReport report;
-    const int rc = engine::Run(
-        options, [](engine::Scene& scene) { app::BuildGameScene(scene); }, &report, &app::PrewarmLoadingScene);
+    const int rc = engine::Run(app::GAME_IDENTITY, options, [](engine::Scene& scene) { app::BuildGameScene(scene); },
+                               &report, &app::PrewarmLoadingScene);
     if (rc != 0 || report.renders == 0) state.SkipWithError("the run drew no frame");
     state.SetIterationTime(report.runToFirstFrameMs / 1000.0);
     engine::Singletons::ResetAll();

@@ -20,17 +20,17 @@
 #include "engine/scene/scene.h"
 #include "kit/selfad/asset_downloader.h"
 #include "kit/selfad/self_ad.h"
-#include "tests/kit/selfad_png.h"
+#include "tests/kit/selfad/selfad_png.h"
 #include "tests/services/http_test_server.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kLines = 20000;
-constexpr double kKiB = 1024.0;
-constexpr const char* kPicture = "/SelfAd/remote_config/pic/tidepool_portrait.png";
+constexpr double FRAME = 1.0 / 60.0;
+constexpr int LINES = 20000;
+constexpr double KIB = 1024.0;
+constexpr const char* PICTURE = "/SelfAd/remote_config/pic/tidepool_portrait.png";
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -84,18 +84,18 @@ struct Run {
     }
     while (Clock::now() < end && !(done && done())) {
       const auto t0 = Clock::now();
-      scene.Step(kFrame);
+      scene.Step(FRAME);
       const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       s.longestMs = std::max(s.longestMs, ms);
       s.mainMs += ms;
       ++s.frames;
-      next += std::chrono::microseconds(long(kFrame * 1e6));
+      next += std::chrono::microseconds(long(FRAME * 1e6));
       std::this_thread::sleep_until(next);
     }
     s.peakKiB = StatusKiB("VmHWM:") - base;
     for (const auto& e : fs::directory_iterator(cache)) {
       ++s.cachedFiles;
-      s.cachedMiB += double(e.file_size()) / kKiB / kKiB;
+      s.cachedMiB += double(e.file_size()) / KIB / KIB;
     }
     kit::SelfAd::ResetInstance();
     kit::AssetDownloader::ResetInstance();
@@ -106,7 +106,7 @@ struct Run {
 void Report(benchmark::State& state, const Stats& s) {
   state.counters["longest_frame_ms"] = s.longestMs;
   state.counters["main_thread_ms"] = s.mainMs;
-  state.counters["peak_rss_MiB"] = double(s.peakKiB) / kKiB;
+  state.counters["peak_rss_MiB"] = double(s.peakKiB) / KIB;
   state.counters["frames"] = s.frames;
   state.counters["cached_files"] = s.cachedFiles;
   state.counters["cached_MiB"] = s.cachedMiB;
@@ -148,10 +148,10 @@ BENCHMARK(BM_HugePicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterat
 void BM_TwentyThousandLines(benchmark::State& state) {
   Run run;
   nlohmann::json lines = nlohmann::json::array();
-  for (int i = 0; i < kLines; ++i) lines.push_back("p" + std::to_string(i) + ".png,1");
+  for (int i = 0; i < LINES; ++i) lines.push_back("p" + std::to_string(i) + ".png,1");
   const std::string conf =
       nlohmann::json{{"app", {{{"id", "app.many"}, {"url", "https://x.example"}, {"portrait_pic", lines}}}}}.dump();
-  run.server.ServeAll("pic/p", ReadFile(std::string(SPIDER_ASSETS_DIR) + kPicture));
+  run.server.ServeAll("pic/p", ReadFile(std::string(SPIDER_ASSETS_DIR) + PICTURE));
   const std::string url = run.server.Serve("conf", conf);
   for (auto _ : state) Report(state, run.Start(url, 45, nullptr));
 }
@@ -176,8 +176,8 @@ BENCHMARK(BM_NormalStartCached)->Unit(benchmark::kMillisecond)->Iterations(3)->U
 
 // The same start after an earlier launch left 289 pictures of retired campaigns (~640 MB).
 void BM_NormalStartAfterRetiredCampaigns(benchmark::State& state) {
-  constexpr int kRetired = 289;
-  constexpr size_t kRetiredBytes = size_t(2200) << 10;
+  constexpr int RETIRED = 289;
+  constexpr size_t RETIRED_BYTES = size_t(2200) << 10;
   Run run;
   auto loaded = [] {
     if (!Idle() || kit::SelfAd::Instance().GetAllAds().size() != 3) return false;
@@ -189,8 +189,8 @@ void BM_NormalStartAfterRetiredCampaigns(benchmark::State& state) {
   run.Start("", 10, loaded);
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string junk(kRetiredBytes, 'j');
-    for (int i = 0; i < kRetired; ++i) {
+    const std::string junk(RETIRED_BYTES, 'j');
+    for (int i = 0; i < RETIRED; ++i) {
       char name[40];
       std::snprintf(name, sizeof name, "%032x", 0xabc000 + i);
       std::ofstream(run.cache / name, std::ios::binary) << junk;

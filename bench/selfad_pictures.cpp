@@ -24,10 +24,10 @@
 
 namespace {
 
-constexpr int kPictures = 100;
-constexpr double kFrame = 1.0 / 60.0;
-constexpr const char* kPicture = "/SelfAd/remote_config/pic/tidepool_portrait.png";
-constexpr double kKiB = 1024.0;
+constexpr int PICTURES = 100;
+constexpr double FRAME = 1.0 / 60.0;
+constexpr const char* PICTURE = "/SelfAd/remote_config/pic/tidepool_portrait.png";
+constexpr double KIB = 1024.0;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -55,12 +55,12 @@ struct Bench {
 
   Bench() {
     engine::Log::SetEnabled(false);
-    const std::string body = ReadFile(std::string(SPIDER_ASSETS_DIR) + kPicture);
-    for (int i = 0; i < kPictures; ++i) urls.push_back(server.Serve("p" + std::to_string(i) + ".png", body));
+    const std::string body = ReadFile(std::string(SPIDER_ASSETS_DIR) + PICTURE);
+    for (int i = 0; i < PICTURES; ++i) urls.push_back(server.Serve("p" + std::to_string(i) + ".png", body));
   }
   ~Bench() { std::filesystem::remove_all(cache); }
 
-  // Fetches every picture; answers the frames it took. Paced: each frame lasts kFrame.
+  // Fetches every picture; answers the frames it took. Paced: each frame lasts FRAME.
   int FetchAll(bool paced = false) {
     engine::Scene scene;
     kit::AssetDownloader::ResetInstance();
@@ -78,10 +78,10 @@ struct Bench {
     };
     auto next = std::chrono::steady_clock::now();
     while (!loaded() && frames < 1000000) {
-      scene.Step(kFrame);
+      scene.Step(FRAME);
       ++frames;
       if (paced) {
-        next += std::chrono::microseconds(long(kFrame * 1e6));
+        next += std::chrono::microseconds(long(FRAME * 1e6));
         std::this_thread::sleep_until(next);
       }
     }
@@ -97,8 +97,8 @@ Bench& Shared() {
 
 void Report(benchmark::State& state, int frames, long peakKiB) {
   state.counters["frames"] = frames;
-  if (peakKiB >= 0) state.counters["peak_rss_MiB"] = double(peakKiB) / kKiB;
-  state.SetItemsProcessed(state.iterations() * kPictures);
+  if (peakKiB >= 0) state.counters["peak_rss_MiB"] = double(peakKiB) / KIB;
+  state.SetItemsProcessed(state.iterations() * PICTURES);
 }
 
 void BM_FreshPictures(benchmark::State& state) {

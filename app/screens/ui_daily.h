@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/screens/ud_game_score.h"
+#include "app/screens/view_names.h"
 #include "app/ui/ui_dialog.h"
 #include "engine/core/wall_clock.h"
 #include "engine/routine/routine.h"
@@ -29,7 +30,7 @@ class UIMedalTipBox;
 
 class UIDaily : public UIDialog {
  public:
-  static constexpr std::string_view VIEW_NAME = "UIDaily";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UIDaily;
   static constexpr int ROWS = 6;
   static constexpr int COLUMNS = 7;
   static constexpr int FIRST_MEDAL_DAYS = 10;

@@ -70,7 +70,7 @@ void UIHome::OnStatisticsClick() {
 }
 
 void UIHome::OnSettingClick() {
-  if (UIManager* ui = UIManager::instance()) ui->Show("UIHomeOption");
+  if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UIHomeOption);
 }
 
 // ---- template -------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // The home screen: shown when start-up ends and from the pause dialog. New game, continue (when a
 // game is under way) and the daily challenge, in a portrait and a landscape arrangement, with the
 // statistics and the small options dialog in the corners.
+#include "app/screens/view_names.h"
 #include "app/ui/ui_view.h"
 #include "engine/scene/weak.h"
 
@@ -15,7 +16,7 @@ namespace app {
 
 class UIHome : public UIView {
  public:
-  static constexpr std::string_view VIEW_NAME = "UIHome";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UIHome;
 
   engine::Weak<engine::Node> verticalGo;
   engine::Weak<engine::Node> horizontalGo;

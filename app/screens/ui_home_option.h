@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's small options dialog: sound and notification switches, the language, the
 // games service's screens, and the remove-ads and quit rows.
+#include "app/screens/view_names.h"
 #include "app/ui/ui_dialog.h"
 #include "engine/scene/weak.h"
 
@@ -15,7 +16,7 @@ namespace app {
 
 class UIHomeOption : public UIDialog {
  public:
-  static constexpr std::string_view VIEW_NAME = "UIHomeOption";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UIHomeOption;
 
   engine::Weak<engine::Toggle> soundToggle;
   engine::Weak<engine::Toggle> notificationToggle;

@@ -48,7 +48,7 @@ void UIMenu::Init() {
   });
   if (startButton) {
     startButton->onClick.AddListener([] {
-      if (!BoardBusy()) ShowView("UIStartGameBox");
+      if (!BoardBusy()) ShowView(ViewNames::UIStartGameBox);
     });
   }
   for (auto& b : {hitButton, hitButton2}) {

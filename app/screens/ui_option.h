@@ -3,6 +3,7 @@
 // starts a new game), hints, left hand, restricted deal, sound, music, notifications, the
 // orientation, and the language picker and games service buttons. Every change goes through the
 // settings store; the dialog then posts the change or calls the service it concerns.
+#include "app/screens/view_names.h"
 #include "app/ui/ui_dialog.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/weak.h"
@@ -20,7 +21,7 @@ class UIMessageBox;
 
 class UIOption : public UIDialog {
  public:
-  static constexpr std::string_view VIEW_NAME = "UIOption";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UIOption;
   static constexpr std::string_view SUIT_CHANGED_KEY = "option.suitChanged";
   static constexpr std::string_view SETTING_DEAL_EVENT = "Setting_Deal";
   static constexpr std::string_view SETTING_ORIENTATION_EVENT = "Setting_Orientation";

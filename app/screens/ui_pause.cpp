@@ -18,7 +18,7 @@ void UIPause::Init() {
   TipBoxView::Init();
   if (settingButton) {
     settingButton->onClick.AddListener([this] {
-      if (UIManager* ui = UIManager::instance()) ui->Show("UIHome");
+      if (UIManager* ui = UIManager::instance()) ui->Show(ViewNames::UIHome);
       Hide();
     });
   }

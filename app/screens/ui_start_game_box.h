@@ -1,6 +1,7 @@
 #pragma once
 // The start box above the menu bar: new game, replay, the daily calendar and the statistics.
 #include "app/screens/tip_box_view.h"
+#include "app/screens/view_names.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace app {
 
 class UIStartGameBox : public TipBoxView {
  public:
-  static constexpr std::string_view VIEW_NAME = "UIStartGameBox";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UIStartGameBox;
   static constexpr engine::Vec2 LANDSCAPE_SPACING{20.f, 15.f};
   static constexpr engine::Vec2 LANDSCAPE_POSITION{0.f, 130.f};
   static constexpr engine::Vec2 LANDSCAPE_SIZE{990.f, 280.f};

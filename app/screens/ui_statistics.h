@@ -1,6 +1,7 @@
 #pragma once
 // The player's statistics, one row per suit count, rebuilt at every show; a reset after a
 // confirmation.
+#include "app/screens/view_names.h"
 #include "app/ui/ui_dialog.h"
 #include "engine/core/math.h"
 #include "engine/routine/routine.h"
@@ -38,7 +39,7 @@ class UIStatisticsItem : public engine::Behaviour {
 
 class UIStatistics : public UIDialog {
  public:
-  static constexpr std::string_view VIEW_NAME = "UIStatistics";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UIStatistics;
   static constexpr std::string_view ITEM_TEMPLATE = "Prefabs/UIStatisticsItem";
   // one row per suit count: stacked in portrait, side by side in landscape
   static constexpr engine::Vec2 PORTRAIT_ROW{612.f, 232.f};

@@ -1,6 +1,7 @@
 #pragma once
 // Previews of the chosen backdrop, card face and card back, each opening its picker. The previews
 // follow a picker's choice also while this dialog is shown beneath it.
+#include "app/screens/view_names.h"
 #include "app/ui/ui_dialog.h"
 #include "engine/scene/weak.h"
 
@@ -13,7 +14,7 @@ namespace app {
 
 class UITheme : public UIDialog {
  public:
-  static constexpr std::string_view VIEW_NAME = "UITheme";
+  static constexpr std::string_view VIEW_NAME = ViewNames::UITheme;
   // the front preview: the king (13) of spades (3) in the chosen style
   static constexpr const char* FRONT_PREVIEW_FORMAT = "card_s{0}_{1}_{2}";
   static constexpr int PREVIEW_SUIT = 3;

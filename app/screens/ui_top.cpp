@@ -35,7 +35,7 @@ void SetTextIfChanged(const engine::Weak<engine::Text>& text, const std::string&
 void UITop::Init() {
   if (pauseBtn) {
     pauseBtn->onClick.AddListener([] {
-      if (!BoardBusy()) ShowView("UIPause");
+      if (!BoardBusy()) ShowView(ViewNames::UIPause);
     });
   }
   if (themeBtn) {

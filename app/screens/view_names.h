@@ -1,10 +1,13 @@
 #pragma once
-// Views of other screens that these screens open by name ("Prefabs/<name>"): a view that is not
-// built in yet simply does not show.
+// The names views are opened by ("Prefabs/<name>"); a screen's VIEW_NAME is its entry here.
 #include <string_view>
 
 namespace app::ViewNames {
 
+inline constexpr std::string_view UIHome = "UIHome";
+inline constexpr std::string_view UIHomeOption = "UIHomeOption";
+inline constexpr std::string_view UIPause = "UIPause";
+inline constexpr std::string_view UIStartGameBox = "UIStartGameBox";
 inline constexpr std::string_view UIDaily = "UIDaily";
 inline constexpr std::string_view UIStatistics = "UIStatistics";
 inline constexpr std::string_view UIOption = "UIOption";

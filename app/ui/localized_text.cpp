@@ -7,11 +7,6 @@
 
 namespace app {
 
-void LocalizedText::SetKey(std::string_view key) {
-  key_ = key;
-  Apply();
-}
-
 void LocalizedText::Apply() {
   if (auto* text = node().GetComponent<engine::Text>()) text->SetText(I18NManager::Instance().Localize(key_));
 }

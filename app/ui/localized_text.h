@@ -1,7 +1,6 @@
 #pragma once
 // Keeps a Text showing the translation of a key, also after the player changes the language.
 #include <string>
-#include <string_view>
 
 #include "engine/scene/behaviour.h"
 
@@ -12,7 +11,6 @@ class LocalizedText : public engine::Behaviour {
   explicit LocalizedText(std::string key) : key_(std::move(key)) {}
 
   const std::string& key() const { return key_; }
-  void SetKey(std::string_view key);
   // Writes the translation into the Text beside it.
   void Apply();
 

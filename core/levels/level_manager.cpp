@@ -17,7 +17,7 @@ std::unique_ptr<LevelManager>& Slot() {
   return instance;
 }
 
-const std::vector<int> kNoCodes;
+const std::vector<int> NO_CODES;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void LevelManager::LoadLevelCodes(int d) { levelCodes_[d] = GetLevelsCode(d); }
 
 const std::vector<int>& LevelManager::LevelCodes(int d) const {
   auto it = levelCodes_.find(d);
-  return it == levelCodes_.end() ? kNoCodes : it->second;
+  return it == levelCodes_.end() ? NO_CODES : it->second;
 }
 
 std::vector<int> LevelManager::GetLevelsCode(int d) {

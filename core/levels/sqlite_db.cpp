@@ -106,8 +106,6 @@ std::optional<Statement> SqliteDb::Prepare(std::string_view sql) {
   return Statement(db_, stmt);
 }
 
-std::string SqliteDb::LastError() const { return sqlite3_errmsg(db_); }
-
 Transaction::Transaction(SqliteDb& db) : db_(db) { began_ = db_.Exec("BEGIN TRANSACTION"); }
 
 Transaction::~Transaction() {

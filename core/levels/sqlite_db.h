@@ -61,7 +61,6 @@ class SqliteDb {
 
   bool Exec(std::string_view sql);  // statements without parameters or result rows
   std::optional<Statement> Prepare(std::string_view sql);
-  std::string LastError() const;
   const std::string& Path() const { return path_; }
 
  private:

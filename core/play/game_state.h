@@ -8,16 +8,6 @@ enum class GameState : int { UnStart = 0, Started = 1, Playing = 2, Complete = 3
 
 enum class GameType : int { Normal = 0, Daily = 1 };
 
-constexpr std::string_view GameStateName(GameState s) {
-  switch (s) {
-    case GameState::UnStart: return "UnStart";
-    case GameState::Started: return "Started";
-    case GameState::Playing: return "Playing";
-    case GameState::Complete: return "Complete";
-  }
-  return "UnStart";
-}
-
 constexpr std::string_view GameTypeName(GameType t) { return t == GameType::Daily ? "Daily" : "Normal"; }
 
 }  // namespace core

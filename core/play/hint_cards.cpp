@@ -13,8 +13,8 @@
 namespace core {
 namespace {
 
-constexpr const char* kFramePicture = "card_hint_frame";
-const engine::Color kFaded{1.f, 1.f, 1.f, 0.f};
+constexpr const char* FRAME_PICTURE = "card_hint_frame";
+const engine::Color FADED{1.f, 1.f, 1.f, 0.f};
 
 //   HintCards
 //     Hint     the highlight frame (its size and colour are the template's)
@@ -25,7 +25,7 @@ void BuildHintCards(engine::Node& root) {
   frame->SetSizeDelta({float(ShareData::CARD_WIDTH) + 2 * HintCards::FRAME_MARGIN,
                        float(ShareData::CARD_HEIGHT) + 2 * HintCards::FRAME_MARGIN});
   auto* image = frame->AddComponent<engine::Image>();
-  image->SetSprite(ResManager::LoadCardBackSprite(kFramePicture));
+  image->SetSprite(ResManager::LoadCardBackSprite(FRAME_PICTURE));
   image->SetType(engine::Image::Type::Sliced);
   image->raycastTarget = false;
   engine::Node* cards = root.AddChild("Cards");
@@ -86,7 +86,7 @@ void HintCards::ScaleAndPlace(engine::Vec3 position) {
 }
 
 void HintCards::Blink() {
-  if (hintImage) engine::Tween::ColorTo(hintImage, kFaded, BLINK_DURATION).SetLoops(-1).SetLink(&node());
+  if (hintImage) engine::Tween::ColorTo(hintImage, FADED, BLINK_DURATION).SetLoops(-1).SetLink(&node());
 }
 
 void HintCards::Finish(const std::function<void()>& callback) {

@@ -76,10 +76,10 @@ RecordSaveData RecordList::Record::GetSaveData() const {
 
 // ---- the list ------------------------------------------------------------------------------
 
-RecordList::RecordList() : alive_(std::make_shared<bool>(true)) {
-  std::weak_ptr<bool> alive = alive_;
+RecordList::RecordList() {
+  engine::LifeWatch alive = alive_.Watch();
   listener_ = EventManager::Instance().AddListener(MsgType::Game_Undo, [this, alive](const EventManager::Message&) {
-    if (alive.lock()) OnGameUndo();
+    if (alive) OnGameUndo();
   });
 }
 
@@ -88,7 +88,7 @@ RecordList::~RecordList() = default;
 void RecordList::Detach() {
   if (listener_) EventManager::Instance().RemoveListener(MsgType::Game_Undo, listener_);
   listener_ = 0;
-  alive_.reset();
+  alive_.End();
 }
 
 void RecordList::Add(const std::vector<Card*>& cards) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/bus/event_manager.h"
+#include "engine/core/life_token.h"
 
 namespace core {
 
@@ -82,7 +83,7 @@ class RecordList {
  private:
   std::vector<Record> records_;
   EventManager::ListenerId listener_ = 0;
-  std::shared_ptr<bool> alive_;
+  engine::LifeToken alive_;
 };
 
 }  // namespace core

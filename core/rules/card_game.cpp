@@ -15,10 +15,10 @@ namespace core {
 namespace {
 
 // Direction codes of SetDirections.
-constexpr int kCodeDown = 1;
-constexpr int kCodeUp = 2;
-constexpr int kCodeLeft = 3;
-constexpr int kCodeRight = 4;
+constexpr int CODE_DOWN = 1;
+constexpr int CODE_UP = 2;
+constexpr int CODE_LEFT = 3;
+constexpr int CODE_RIGHT = 4;
 
 bool SameParity(int a, int b) { return (a % 2) == (b % 2); }
 
@@ -113,10 +113,10 @@ void CardGame::SetDirections(const std::vector<int>& codes) {
   directions.clear();
   for (int code : codes) {
     switch (code) {
-      case kCodeDown: directions.push_back(Stack::SpacingDirection::DOWN); break;
-      case kCodeUp: directions.push_back(Stack::SpacingDirection::UP); break;
-      case kCodeLeft: directions.push_back(Stack::SpacingDirection::LEFT); break;
-      case kCodeRight: directions.push_back(Stack::SpacingDirection::RIGHT); break;
+      case CODE_DOWN: directions.push_back(Stack::SpacingDirection::DOWN); break;
+      case CODE_UP: directions.push_back(Stack::SpacingDirection::UP); break;
+      case CODE_LEFT: directions.push_back(Stack::SpacingDirection::LEFT); break;
+      case CODE_RIGHT: directions.push_back(Stack::SpacingDirection::RIGHT); break;
       default: directions.push_back(Stack::SpacingDirection::NONE); break;
     }
   }

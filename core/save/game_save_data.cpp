@@ -18,12 +18,12 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-constexpr int kMonths = 12;
-constexpr int kDaysInMonth[kMonths] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr int kFebruary = 2;
-constexpr int kDateLength = 10;  // MM/dd/yyyy
-constexpr int kMaxYear = 9999;
-constexpr int kNoon = 12;
+constexpr int MONTHS = 12;
+constexpr int DAYS_IN_MONTH[MONTHS] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int FEBRUARY = 2;
+constexpr int DATE_LENGTH = 10;  // MM/dd/yyyy
+constexpr int MAX_YEAR = 9999;
+constexpr int NOON = 12;
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
@@ -112,7 +112,7 @@ std::string GameSaveData::FormatDate(const engine::LocalDateTime& date) {
 }
 
 std::optional<engine::LocalDateTime> GameSaveData::ParseDate(const std::string& text) {
-  if (text.size() != size_t(kDateLength) || text[2] != '/' || text[5] != '/') return std::nullopt;
+  if (text.size() != size_t(DATE_LENGTH) || text[2] != '/' || text[5] != '/') return std::nullopt;
   auto number = [&text](size_t at, size_t len, int& out) {
     const char* b = text.data() + at;
     auto [p, ec] = std::from_chars(b, b + len, out);
@@ -120,15 +120,15 @@ std::optional<engine::LocalDateTime> GameSaveData::ParseDate(const std::string& 
   };
   int m = 0, d = 0, y = 0;
   if (!number(0, 2, m) || !number(3, 2, d) || !number(6, 4, y)) return std::nullopt;
-  if (y < 1 || y > kMaxYear || m < 1 || m > kMonths || d < 1) return std::nullopt;
-  if (d > kDaysInMonth[m - 1] || (m == kFebruary && d == kDaysInMonth[m - 1] && !IsLeap(y))) return std::nullopt;
+  if (y < 1 || y > MAX_YEAR || m < 1 || m > MONTHS || d < 1) return std::nullopt;
+  if (d > DAYS_IN_MONTH[m - 1] || (m == FEBRUARY && d == DAYS_IN_MONTH[m - 1] && !IsLeap(y))) return std::nullopt;
   engine::LocalDateTime date = ZeroDate();
   date.year = y;
   date.month = m;
   date.day = d;
   // weekday and day of the year from the calendar (at noon, clear of any clock change)
   engine::LocalDateTime noon = date;
-  noon.hour = kNoon;
+  noon.hour = NOON;
   noon = engine::WallClock::ToLocal(engine::WallClock::FromLocal(noon));
   date.dayOfWeek = noon.dayOfWeek;
   date.dayOfYear = noon.dayOfYear;

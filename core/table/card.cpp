@@ -16,7 +16,7 @@
 namespace core {
 namespace {
 
-constexpr std::string_view kSuitNames[] = {"Clubs", "Hearts", "Spades", "Diamonds"};
+constexpr std::string_view SUIT_NAMES[] = {"Clubs", "Hearts", "Spades", "Diamonds"};
 
 std::string_view StateName(Card::State s) {
   switch (s) {
@@ -116,7 +116,7 @@ void Card::FlipWithAnim() {
 
 std::optional<std::string_view> Card::GetSuitName(int suit) {
   if (suit < SUIT_MIN || suit > SUIT_MAX) return std::nullopt;
-  return kSuitNames[suit - SUIT_MIN];
+  return SUIT_NAMES[suit - SUIT_MIN];
 }
 
 // ---- animation -----------------------------------------------------------------------------

@@ -21,18 +21,18 @@
 namespace core {
 namespace {
 
-constexpr const char* kDefaultBack = "Card-Back-BG-01";
-constexpr const char* kShadowPicture = "card_shadow";
-constexpr const char* kImmovablePicture = "card_immovable";
-constexpr float kShadowMargin = 14.f;
+constexpr const char* DEFAULT_BACK = "Card-Back-BG-01";
+constexpr const char* SHADOW_PICTURE = "card_shadow";
+constexpr const char* IMMOVABLE_PICTURE = "card_immovable";
+constexpr float SHADOW_MARGIN = 14.f;
 // The shake swings right and left, dying away, at even steps over the clip.
-constexpr std::array<float, 7> kShakeSwing{0.f, 1.f, -1.f, 0.75f, -0.75f, 0.375f, 0.f};
-constexpr float kHalf = 0.5f;
+constexpr std::array<float, 7> SHAKE_SWING{0.f, 1.f, -1.f, 0.75f, -0.75f, 0.375f, 0.f};
+constexpr float HALF = 0.5f;
 
 std::shared_ptr<const engine::AnimationClip> ShowClip() {
   static const auto clip = [] {
     auto c = std::make_shared<engine::AnimationClip>(Card::SHOW_CLIP);
-    const float mid = Card::SHOW_CLIP_LENGTH * kHalf;
+    const float mid = Card::SHOW_CLIP_LENGTH * HALF;
     c->Scale("", {{0.f, {1, 1, 1}}, {mid, {0, 1, 1}}, {Card::SHOW_CLIP_LENGTH, {1, 1, 1}}});
     // The back shows until the card stands edge-on, then the face.
     c->Active("Back", {{0.f, true}, {mid, false}});
@@ -46,9 +46,9 @@ std::shared_ptr<const engine::AnimationClip> ShakeClip() {
   static const auto clip = [] {
     auto c = std::make_shared<engine::AnimationClip>(Card::SHAKE_CLIP);
     std::vector<std::pair<float, engine::Vec3>> keys;
-    const float step = Card::SHAKE_CLIP_LENGTH / float(kShakeSwing.size() - 1);
-    for (size_t i = 0; i < kShakeSwing.size(); ++i)
-      keys.push_back({step * float(i), {kShakeSwing[i] * Card::SHAKE_OFFSET, 0, 0}});
+    const float step = Card::SHAKE_CLIP_LENGTH / float(SHAKE_SWING.size() - 1);
+    for (size_t i = 0; i < SHAKE_SWING.size(); ++i)
+      keys.push_back({step * float(i), {SHAKE_SWING[i] * Card::SHAKE_OFFSET, 0, 0}});
     c->Position("", std::move(keys));
     return c;
   }();
@@ -69,9 +69,9 @@ void BuildCard(engine::Node& root) {
   root.SetSizeDelta(size);
 
   engine::Node* shadow = root.AddChild("Shadow");
-  shadow->SetSizeDelta({size.x + 2 * kShadowMargin, size.y + 2 * kShadowMargin});
+  shadow->SetSizeDelta({size.x + 2 * SHADOW_MARGIN, size.y + 2 * SHADOW_MARGIN});
   auto* shadowImage = shadow->AddComponent<engine::Image>();
-  shadowImage->SetSprite(ResManager::LoadCardBackSprite(kShadowPicture));
+  shadowImage->SetSprite(ResManager::LoadCardBackSprite(SHADOW_PICTURE));
   shadowImage->SetType(engine::Image::Type::Sliced);
   shadowImage->raycastTarget = false;
   shadow->SetActive(false);
@@ -79,8 +79,8 @@ void BuildCard(engine::Node& root) {
   engine::Node* anim = root.AddChild("Anim");
   anim->SetSizeDelta(size);
   engine::Image* front = Picture(anim, "Front", nullptr, true);
-  engine::Image* back = Picture(anim, "Back", ResManager::LoadCardBackSprite(kDefaultBack), true);
-  engine::Image* immovable = Picture(anim, "Immovable", ResManager::LoadCardBackSprite(kImmovablePicture), false);
+  engine::Image* back = Picture(anim, "Back", ResManager::LoadCardBackSprite(DEFAULT_BACK), true);
+  engine::Image* immovable = Picture(anim, "Immovable", ResManager::LoadCardBackSprite(IMMOVABLE_PICTURE), false);
   immovable->node().SetActive(false);
   front->node().SetActive(false);
 

@@ -15,7 +15,7 @@
 namespace core {
 namespace {
 
-constexpr const char* kSlotPicture = "card_slot_empty";
+constexpr const char* SLOT_PICTURE = "card_slot_empty";
 
 void BuildStack(engine::Node& root) {
   const engine::Vec2 size{float(TableData::CARD_WIDTH), float(TableData::CARD_HEIGHT)};
@@ -23,7 +23,7 @@ void BuildStack(engine::Node& root) {
   engine::Node* bg = root.AddChild("Bg");
   bg->SetSizeDelta(size);
   auto* image = bg->AddComponent<engine::Image>();
-  image->SetSprite(ResManager::LoadCardBackSprite(kSlotPicture));
+  image->SetSprite(ResManager::LoadCardBackSprite(SLOT_PICTURE));
   image->raycastTarget = false;
   engine::Node* cards = root.AddChild("Cards");
   cards->SetSizeDelta(size);

@@ -17,7 +17,7 @@ namespace core {
 
 namespace {
 // Difficulty setting index to suit count.
-constexpr int kSuitsByIndex[] = {TableData::DIFFICULTY_1, TableData::DIFFICULTY_2, TableData::DIFFICULTY_4};
+constexpr int SUITS_BY_INDEX[] = {TableData::DIFFICULTY_1, TableData::DIFFICULTY_2, TableData::DIFFICULTY_4};
 }  // namespace
 
 // ---- screen and table size -----------------------------------------------------------------
@@ -87,8 +87,8 @@ std::vector<Card::Data> TableData::GetCardDataList() {
 
 int TableData::GetSettingDifficulty() {
   const int index = GetAppHooks().getDifficulty();
-  if (index < 0 || index >= int(std::size(kSuitsByIndex))) return DIFFICULTY_1;
-  return kSuitsByIndex[index];
+  if (index < 0 || index >= int(std::size(SUITS_BY_INDEX))) return DIFFICULTY_1;
+  return SUITS_BY_INDEX[index];
 }
 
 bool TableData::IsLeftHand() { return GetAppHooks().getLeftHand(); }

@@ -88,12 +88,6 @@ void Animation::AddClip(std::shared_ptr<const AnimationClip> clip) {
 
 void Animation::AddClip(AnimationClip clip) { AddClip(std::make_shared<const AnimationClip>(std::move(clip))); }
 
-const AnimationClip* Animation::GetClip(std::string_view name) const {
-  for (const auto& c : clips_)
-    if (c->name == name) return c.get();
-  return nullptr;
-}
-
 bool Animation::Play() {
   if (clips_.empty()) {
     Log::Warning("no clip to play on " + node().Path());
@@ -223,10 +217,6 @@ bool Animations::Due(const Animation* a) {
   // A clamped clip past its end only holds its last keys: no frame is due for it.
   const bool holding = a && a->endDelivered_ && a->current_ && a->current_->wrap == WrapMode::ClampForever;
   return a && a->playing_ && !holding && a->isActiveAndEnabled();
-}
-
-bool Animations::AnyPlaying() const {
-  return std::any_of(playing_.begin(), playing_.end(), [](const Weak<Animation>& w) { return Due(w.Get()); });
 }
 
 double Animations::NextDueIn(const std::function<bool(const Node&)>& hidden) const {

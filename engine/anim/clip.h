@@ -70,8 +70,6 @@ class Animation : public Behaviour {
   // clips
   void AddClip(std::shared_ptr<const AnimationClip> clip);  // replaces one of the same name
   void AddClip(AnimationClip clip);
-  const AnimationClip* GetClip(std::string_view name) const;
-  size_t clipCount() const { return clips_.size(); }
 
   // playback
   // Starts the clip from its beginning; if it is already playing it goes on. False (and a
@@ -119,7 +117,6 @@ class Animations {
   explicit Animations(Scene& scene) : scene_(scene) {}
   void Tick(float dt);
   void Track(Animation* animation);
-  bool AnyPlaying() const;
   // Seconds until one needs a frame: 0 while one plays on a node that shows; else the end of
   // the first hidden one to end (+infinity: none, or all loop).
   double NextDueIn(const std::function<bool(const Node&)>& hidden) const;

@@ -61,7 +61,6 @@ class Audio : public Singleton<Audio> {
 
   // ---- recorder ------------------------------------------------------------------------
   const std::vector<Played>& played() const { return played_; }
-  void ClearPlayed() { played_.clear(); }
 
  private:
   struct Sound {

@@ -17,10 +17,10 @@ void Clock::Step(double dt) {
 
   fixedAccumulator_ += game;
   // A tiny tolerance keeps 0.02 + 0.02 + ... from missing a step to rounding.
-  constexpr double kSlack = 1e-9;
-  double steps = std::floor((fixedAccumulator_ + kSlack) / kFixedStepSeconds);
+  constexpr double SLACK = 1e-9;
+  double steps = std::floor((fixedAccumulator_ + SLACK) / FIXED_STEP_SECONDS);
   fixedThisFrame_ = static_cast<int>(steps);
-  fixedAccumulator_ -= steps * kFixedStepSeconds;
+  fixedAccumulator_ -= steps * FIXED_STEP_SECONDS;
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
   fixedSteps_ += static_cast<uint64_t>(fixedThisFrame_);
 }

@@ -5,10 +5,14 @@
 
 namespace engine {
 
+// Game time is summed from frame deltas: comparisons against a due time allow this much, so
+// 0.1 + 0.1 + 0.1 reaches 0.3 and a scripted "1.0" lands on frame 60 at 60 Hz.
+inline constexpr double TIME_SLACK = 1e-6;
+
 class Clock {
  public:
   // The fixed-rate step some waits are tied to: 50 steps a second.
-  static constexpr double kFixedStepSeconds = 1.0 / 50.0;
+  static constexpr double FIXED_STEP_SECONDS = 1.0 / 50.0;
 
   // Advances one frame by dt seconds of real time (negative dt counts as 0).
   void Step(double dt);
@@ -28,7 +32,6 @@ class Clock {
 
   // settings
   void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
-  double timeScale() const { return timeScale_; }
   // A frame longer than this advances game time by this much only (0 = no limit).
   void SetMaxDeltaTime(double seconds) { maxDelta_ = seconds < 0 ? 0 : seconds; }
 

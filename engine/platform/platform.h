@@ -60,8 +60,6 @@ class Platform {
   // The output takes a new pixel size (the screen was turned). True when the SDL_Renderer
   // was replaced, so everything made with the old one must be made again.
   virtual bool Resize(int width, int height) = 0;
-  // Sends the program to the background (minimises the window).
-  virtual void Minimise() {}
   // Saves what was last drawn (before Present) as a PNG.
   virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
 };

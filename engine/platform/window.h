@@ -47,7 +47,6 @@ class WindowPlatform : public Platform {
   void PresentChanged(const std::vector<SDL_Rect>& regions) override;
   bool keepsPicture() const override { return surface_; }
   bool Resize(int width, int height) override;
-  void Minimise() override { SDL_MinimizeWindow(window_.get()); }
   bool SaveScreenshot(const std::filesystem::path& file) override;
 
  private:

@@ -182,12 +182,12 @@ void Prefs::DeleteKey(std::string_view key) {
 
 void Prefs::DeleteAll() { values_.clear(); }
 
-std::filesystem::path DefaultDataDir() {
+std::filesystem::path DefaultDataDir(std::string_view folderName) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::filesystem::path(xdg) / "spider";
+  if (xdg && *xdg) return std::filesystem::path(xdg) / folderName;
   const char* home = std::getenv("HOME");
-  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "spider";
-  return std::filesystem::path("spider-data");
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / folderName;
+  return std::filesystem::path(std::string(folderName) + "-data");
 }
 
 }  // namespace engine

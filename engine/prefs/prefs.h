@@ -92,8 +92,8 @@ class Prefs : public Singleton<Prefs> {
   mutable std::set<std::string, std::less<>> mismatchLogged_;
 };
 
-// The data folder used when the program is given none: $XDG_DATA_HOME/spider, else
-// ~/.local/share/spider, else ./spider-data when neither variable is set.
-std::filesystem::path DefaultDataDir();
+// The data folder used when the program is given none: $XDG_DATA_HOME/<folderName>, else
+// ~/.local/share/<folderName>, else ./<folderName>-data when neither variable is set.
+std::filesystem::path DefaultDataDir(std::string_view folderName);
 
 }  // namespace engine

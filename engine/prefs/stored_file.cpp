@@ -252,9 +252,10 @@ void AppendFile::Close() {
   fd_ = -1;
 }
 
-std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder, bool& inUse, std::string& error) {
+std::optional<FolderLock> FolderLock::Take(const std::filesystem::path& folder, std::string_view fileName, bool& inUse,
+                                            std::string& error) {
   inUse = false;
-  const std::filesystem::path file = folder / FILE_NAME;
+  const std::filesystem::path file = folder / fileName;
   const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, FILE_MODE);
   if (fd < 0) {
     error = file.string() + ": " + OpenError();

@@ -74,10 +74,10 @@ class AppendFile {
 // program taking the same folder is refused until the first one ends.
 class FolderLock {
  public:
-  static constexpr const char* FILE_NAME = "spider.lock";
-
-  // None with `inUse` set when another holder has it; none with `error` when it cannot be taken.
-  static std::optional<FolderLock> Take(const std::filesystem::path& folder, bool& inUse, std::string& error);
+  // The lock file `fileName` in `folder`. None with `inUse` set when another holder has it; none
+  // with `error` when it cannot be taken.
+  static std::optional<FolderLock> Take(const std::filesystem::path& folder, std::string_view fileName, bool& inUse,
+                                        std::string& error);
   ~FolderLock();
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;

@@ -9,13 +9,6 @@
 #include "engine/log/log.h"
 
 namespace engine {
-namespace {
-
-// Game time is summed from frame deltas; this keeps 0.1 + 0.1 + 0.1 from missing 0.3.
-constexpr double kTimeSlack = 1e-6;
-
-}  // namespace
-
 // ---- Routine --------------------------------------------------------------------------
 
 Routine& Routine::operator=(Routine&& other) noexcept {
@@ -218,7 +211,7 @@ void Routines::Tick() {
     switch (t->wait) {
       case detail::WaitKind::None:
       case detail::WaitKind::NextFrame: due = true; break;
-      case detail::WaitKind::Seconds: due = now + kTimeSlack >= t->dueTime; break;
+      case detail::WaitKind::Seconds: due = now + TIME_SLACK >= t->dueTime; break;
       case detail::WaitKind::FixedStep: due = fixed > t->sinceFixedStep; break;
       case detail::WaitKind::Until:
         if (!Log::Guarded("a routine condition", [&] { due = !t->pred || t->pred(); })) {

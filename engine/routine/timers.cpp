@@ -8,11 +8,6 @@
 #include "engine/log/log.h"
 
 namespace engine {
-namespace {
-
-constexpr double kTimeSlack = 1e-6;  // as for routine waits
-
-}  // namespace
 
 void TimerHandle::Cancel() {
   if (auto t = timer_.lock()) {
@@ -76,7 +71,7 @@ void Timers::Tick() {
       t->fn = nullptr;
       continue;
     }
-    if (t->sinceFrame >= frame || now + kTimeSlack < t->due) continue;
+    if (t->sinceFrame >= frame || now + TIME_SLACK < t->due) continue;
     if (t->interval > 0) {
       t->due += t->interval;
       if (t->due <= now) t->due = now + t->interval;  // no bursts after a long frame

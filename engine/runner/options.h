@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line:
 //   --headless          no window: draw off-screen, record sounds, step time at a fixed rate
-//   --data-dir DIR      stored settings and the log (default $XDG_DATA_HOME/spider)
+//   --data-dir DIR      stored settings and the log (default: DefaultDataDir of the game)
 //   --assets DIR        the assets root (default: the build's assets folder)
 //   --size WxH          window or picture size in pixels
 //   --seconds S         run this much game time, then go to the background and quit
@@ -22,7 +22,7 @@ inline constexpr double MAX_SECONDS = 1e6;
 
 struct RunOptions {
   bool headless = false;
-  std::filesystem::path dataDir;    // empty: DefaultDataDir()
+  std::filesystem::path dataDir;    // empty: DefaultDataDir(the game's folder name)
   std::filesystem::path assetsDir;  // empty: the build's assets folder
   int width = 0;                    // 0: the platform's choice
   int height = 0;

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/audio/audio.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/input/event_system.h"
 #include "engine/log/log.h"
@@ -35,8 +36,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Script times are compared with a little slack, so "1.0" lands on frame 60 at 60 Hz.
-constexpr double TIME_SLACK = 1e-6;
 constexpr std::chrono::milliseconds HEADLESS_CHECK_WAIT{5000};
 // Blocks from this size up are mapped on their own and unmapped when freed.
 [[maybe_unused]] constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
@@ -51,8 +50,8 @@ const double g_processStart = Now();
 
 class Session {
  public:
-  Session(const RunOptions& options, Script script, const PrepareFirstFrame& prepare)
-      : o_(options), script_(std::move(script)), prepare_(prepare), runStart_(Now()) {}
+  Session(const GameIdentity& identity, const RunOptions& options, Script script, const PrepareFirstFrame& prepare)
+      : id_(identity), o_(options), script_(std::move(script)), prepare_(prepare), runStart_(Now()) {}
   ~Session() {
     Audio::Instance().FinishOpening();  // its worker posts through the wake handler
     MainThread::SetWakeHandler(nullptr);
@@ -90,7 +89,7 @@ class Session {
     std::error_code ec;
     // Absolute once, here: paths built from it later (file addresses of cached pictures) must not
     // depend on the working folder.
-    fs::path data = o_.dataDir.empty() ? DefaultDataDir() : o_.dataDir;
+    fs::path data = o_.dataDir.empty() ? DefaultDataDir(id_.folderName) : o_.dataDir;
     if (const fs::path full = fs::absolute(data, ec); !ec) data = full.lexically_normal();
     ec.clear();
     fs::create_directories(data, ec);
@@ -100,7 +99,7 @@ class Session {
     } else {
       if (!LockDataFolder(data)) return false;
       std::string why;
-      if (!Log::OpenFile((data / Runner::LOG_FILE_NAME).string(), Runner::LOG_KEEP_BYTES, &why)) {
+      if (!Log::OpenFile((data / id_.logFileName).string(), Runner::LOG_KEEP_BYTES, &why)) {
         Log::Warning("Runner: cannot write the log file in " + data.string() + ": " + why);
       }
       Prefs::Instance().Open(data);  // a damaged file is logged and set aside there
@@ -132,7 +131,7 @@ class Session {
       platform_ = HeadlessPlatform::Create(w, h, &error);
       Audio::Instance().UseRecorder();
     } else {
-      platform_ = WindowPlatform::Create(Runner::WINDOW_TITLE, o_.width, o_.height, &error);
+      platform_ = WindowPlatform::Create(id_.title, o_.width, o_.height, &error);
     }
     if (!platform_) {
       Log::Error(error);
@@ -180,16 +179,17 @@ class Session {
   bool LockDataFolder(const fs::path& data) {
     bool inUse = false;
     std::string error;
-    lock_ = FolderLock::Take(data, inUse, error);
+    lock_ = FolderLock::Take(data, id_.lockFileName, inUse, error);
     if (lock_) return true;
     if (!inUse) {
       Log::Warning("Runner: cannot lock the data folder (" + error + "); running without the lock");
       return true;
     }
     const std::string message = "The data folder " + data.string() +
-                                " is in use by another Spider that is running. Close that one first.";
+                                " is in use by another " + id_.title +
+                                " that is running. Close that one first.";
     std::fprintf(stderr, "%s\n", message.c_str());
-    if (!o_.headless) WindowPlatform::ShowError(Runner::WINDOW_TITLE, message);
+    if (!o_.headless) WindowPlatform::ShowError(id_.title, message);
     return false;
   }
 
@@ -380,6 +380,7 @@ class Session {
     Log::CloseFile();
   }
 
+  const GameIdentity& id_;
   const RunOptions& o_;
   std::optional<FolderLock> lock_;  // held for the whole run
   Script script_;
@@ -406,7 +407,8 @@ class Session {
 
 }  // namespace
 
-int Run(const RunOptions& options, const BuildScene& build, RunReport* report, const PrepareFirstFrame& prepare) {
+int Run(const GameIdentity& identity, const RunOptions& options, const BuildScene& build, RunReport* report,
+        const PrepareFirstFrame& prepare) {
   Script script;
   if (!options.script.empty()) {
     std::string error;
@@ -429,11 +431,12 @@ int Run(const RunOptions& options, const BuildScene& build, RunReport* report, c
       return Runner::EXIT_USAGE;
     }
   }
-  Session session(options, std::move(script), prepare);
+  Session session(identity, options, std::move(script), prepare);
   return session.Execute(build, report);
 }
 
-int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFrame& prepare) {
+int RunGame(const GameIdentity& identity, int argc, char** argv, const BuildScene& build,
+            const PrepareFirstFrame& prepare) {
 #ifdef __GLIBC__
   // Pictures are megabytes each and short-lived (decoded, scaled, dropped). glibc would keep a
   // freed one in its heap and raise its mmap threshold to that size; a fixed threshold hands
@@ -441,7 +444,7 @@ int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFr
   mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
 #endif
   const ParsedOptions parsed = ParseOptions(argc, argv);
-  const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "spider";
+  const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : identity.programName;
   if (parsed.help) {
     std::fputs(Usage(program).c_str(), stdout);
     return Runner::EXIT_OK;
@@ -451,7 +454,7 @@ int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFr
     return Runner::EXIT_USAGE;
   }
   try {
-    return Run(*parsed.options, build, nullptr, prepare);
+    return Run(identity, *parsed.options, build, nullptr, prepare);
   } catch (const std::exception& e) {
     Log::Error(std::string("Runner: stopped by an error: ") + e.what());
     return Runner::EXIT_FAILED;

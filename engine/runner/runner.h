@@ -7,7 +7,7 @@
 // the stored settings). A game's main is one line:
 //
 //   int main(int argc, char** argv) {
-//     return engine::RunGame(argc, argv, [](engine::Scene& scene) { /* build the game */ });
+//     return engine::RunGame(IDENTITY, argc, argv, [](engine::Scene& scene) { /* build the game */ });
 //   }
 //
 // Headless runs step a fixed 60 frames a game second and play the script, so a run gives the
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/runner/game_identity.h"
 #include "engine/runner/options.h"
 
 namespace engine {
@@ -41,8 +42,6 @@ struct RunReport {
 class Runner {
  public:
   static constexpr int HEADLESS_FRAME_RATE = 60;
-  static constexpr const char* WINDOW_TITLE = "Spider";
-  static constexpr const char* LOG_FILE_NAME = "spider.log";
   // A log that would grow past this size is moved to "<name>.1", at start-up and during the run.
   static constexpr uintmax_t LOG_KEEP_BYTES = 1u << 20;
   // The longest the window sleeps while nothing is due (posted work wakes it at once).
@@ -54,8 +53,9 @@ class Runner {
 // Exit code: 0, 1 when the program could not run (its data folder in use by another one, or a
 // screenshot failed), 2 for a bad
 // command line or script (the message goes to standard error before anything runs).
-int RunGame(int argc, char** argv, const BuildScene& build, const PrepareFirstFrame& prepare = {});
-int Run(const RunOptions& options, const BuildScene& build, RunReport* report = nullptr,
+int RunGame(const GameIdentity& identity, int argc, char** argv, const BuildScene& build,
+            const PrepareFirstFrame& prepare = {});
+int Run(const GameIdentity& identity, const RunOptions& options, const BuildScene& build, RunReport* report = nullptr,
         const PrepareFirstFrame& prepare = {});
 
 }  // namespace engine

@@ -169,8 +169,6 @@ Vec2 Node::AnchorReference() const {
   return pr.min() + frac.Scaled(pr.size());
 }
 
-void Node::SetAnchorMin(Vec2 v) { anchorMin_ = v; Touch(); }
-void Node::SetAnchorMax(Vec2 v) { anchorMax_ = v; Touch(); }
 void Node::SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Touch(); }
 void Node::SetPivot(Vec2 v) { pivot_ = v; Touch(); }
 void Node::SetAnchoredPosition(Vec2 v) { anchoredPosition_ = v; Touch(); }

@@ -126,8 +126,6 @@ class Node final : public Object {
   Vec2 pivot() const { return pivot_; }
   Vec2 anchoredPosition() const { return anchoredPosition_; }
   Vec2 sizeDelta() const { return sizeDelta_; }
-  void SetAnchorMin(Vec2 v);
-  void SetAnchorMax(Vec2 v);
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 v);  // keeps anchoredPosition, so the rect moves around the pivot
   void SetAnchoredPosition(Vec2 v);

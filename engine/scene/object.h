@@ -1,13 +1,13 @@
 #pragma once
 // Base of everything that can be destroyed while others still point at it (nodes and
 // components). It carries the life token that engine::Weak<T> watches.
-#include <memory>
+#include "engine/core/life_token.h"
 
 namespace engine {
 
 class Object {
  public:
-  Object() : life_(std::make_shared<char>(0)) {}
+  Object() = default;
   virtual ~Object() = default;
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
@@ -16,16 +16,16 @@ class Object {
   bool IsDestroying() const { return destroying_; }
 
   // For Weak<T>: expires when the object is removed.
-  std::weak_ptr<const void> LifeToken() const { return life_; }
+  LifeWatch Life() const { return life_.Watch(); }
 
  protected:
   friend class Scene;
   friend class Node;
   void MarkDestroying() { destroying_ = true; }
-  void ExpireLife() { life_.reset(); }
+  void ExpireLife() { life_.End(); }
 
  private:
-  std::shared_ptr<char> life_;
+  LifeToken life_;
   bool destroying_ = false;
 };
 

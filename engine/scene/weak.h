@@ -1,7 +1,7 @@
 #pragma once
 // A handle to a node or component that reads empty once the object has been removed
 // (after the frame step in which it was destroyed). Hold destroyable objects this way.
-#include <memory>
+#include <cstddef>
 #include <type_traits>
 
 #include "engine/scene/object.h"
@@ -14,20 +14,20 @@ class Weak {
   Weak() = default;
   Weak(std::nullptr_t) {}
   Weak(T* object) : ptr_(object) {  // NOLINT: implicit on purpose, like a pointer
-    if (object) life_ = static_cast<const Object*>(object)->LifeToken();
+    if (object) life_ = static_cast<const Object*>(object)->Life();
   }
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Weak(const Weak<U>& other) : Weak(static_cast<T*>(other.Get())) {}
 
   // The object, or null once it is gone.
-  T* Get() const { return life_.expired() ? nullptr : ptr_; }
+  T* Get() const { return life_.Alive() ? ptr_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool Expired() const { return Get() == nullptr; }
   void Reset() {
     ptr_ = nullptr;
-    life_.reset();
+    life_.Reset();
   }
 
   // Identity of the object pointed at (an expired handle equals null).
@@ -36,7 +36,7 @@ class Weak {
 
  private:
   T* ptr_ = nullptr;
-  std::weak_ptr<const void> life_;
+  LifeWatch life_;
 };
 
 }  // namespace engine

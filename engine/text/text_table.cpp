@@ -86,10 +86,6 @@ bool TextTable::Parse(std::string_view text, std::string* error, std::vector<std
   return true;
 }
 
-bool TextTable::HasLanguage(std::string_view language) const {
-  return std::find(languages_.begin(), languages_.end(), language) != languages_.end();
-}
-
 std::optional<std::string> TextTable::Find(std::string_view key, std::string_view language) const {
   const auto row = rows_.find(key);
   if (row == rows_.end()) return std::nullopt;

@@ -23,7 +23,6 @@ class TextTable {
   bool Empty() const { return rows_.empty(); }
   size_t Size() const { return rows_.size(); }
   const std::vector<std::string>& Languages() const { return languages_; }
-  bool HasLanguage(std::string_view language) const;
   bool HasKey(std::string_view key) const { return rows_.find(key) != rows_.end(); }
 
   // The text of key in language; the first language's text when that cell is empty or the

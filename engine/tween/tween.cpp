@@ -180,12 +180,10 @@ void Tween::Restart() {
 
 bool Tween::IsActive() const { return core_ && core_->Live(); }
 bool Tween::IsPlaying() const { return IsActive() && !core_->paused && !core_->complete; }
-bool Tween::IsComplete() const { return core_ && core_->complete; }
 double Tween::Duration(bool includeLoops) const {
   if (!core_) return 0;
   return includeLoops ? core_->FullDuration() : core_->duration;
 }
-double Tween::Elapsed() const { return core_ ? core_->elapsed : 0; }
 
 // ---- sequences ---------------------------------------------------------------------------------------
 

@@ -29,7 +29,7 @@ class Tweens;
 
 enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack };
 // The ease a tween gets unless told otherwise.
-inline constexpr Ease kDefaultEase = Ease::OutQuad;
+inline constexpr Ease DEFAULT_EASE = Ease::OutQuad;
 // Eased fraction of t in 0..1.
 float Evaluate(Ease ease, float t);
 
@@ -89,9 +89,7 @@ class Tween {
   bool valid() const { return static_cast<bool>(core_); }
   bool IsActive() const;    // not killed, not completed-and-removed
   bool IsPlaying() const;   // active, started or waiting its delay, not paused, not complete
-  bool IsComplete() const;
   double Duration(bool includeLoops = true) const;
-  double Elapsed() const;   // time spent past the delay, across loops
 
  protected:
   friend class Tweens;
@@ -132,7 +130,6 @@ class Tweens {
   void KillAll();
   void SweepExpired();
   size_t Count() const;        // live top-level tweens and sequences
-  bool AnyRunning() const;     // one of them is playing
   // Seconds until one needs a frame: 0 while one moves something that shows; else the end of
   // the first to end among those moving hidden nodes only (+infinity: none, or all loop for ever).
   double NextDueIn(const std::function<bool(const Node&)>& hidden) const;

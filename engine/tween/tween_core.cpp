@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/clock.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene.h"
 
@@ -13,9 +14,7 @@ namespace engine {
 
 namespace {
 // The overshoot of the back ease (10% past the end).
-constexpr float kBackOvershoot = 1.70158f;
-// Time is summed from frame deltas; this keeps 0.1 + 0.1 + 0.1 from falling short of 0.3.
-constexpr double kTimeSlack = 1e-6;
+constexpr float BACK_OVERSHOOT = 1.70158f;
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
@@ -37,7 +36,7 @@ float Evaluate(Ease ease, float t) {
     }
     case Ease::OutBack: {
       const float u = t - 1.f;
-      return 1.f + (kBackOvershoot + 1.f) * u * u * u + kBackOvershoot * u * u;
+      return 1.f + (BACK_OVERSHOOT + 1.f) * u * u * u + BACK_OVERSHOOT * u * u;
     }
   }
   return t;
@@ -185,7 +184,7 @@ static void ApplySequence(TweenCore& s, double local, bool forward) {
   for (size_t i = 0; i < s.items.size(); ++i) {
     SeqItem& item = s.items[i];
     if (!item.tween) {
-      if (forward && !item.done && local + kTimeSlack >= item.at) {
+      if (forward && !item.done && local + TIME_SLACK >= item.at) {
         item.done = true;
         Fire(item.callback);
         if (s.killed) return;
@@ -199,13 +198,13 @@ static void ApplySequence(TweenCore& s, double local, bool forward) {
       continue;
     }
     const double t = local - item.at - child.delay;
-    if (t < -kTimeSlack) {
+    if (t < -TIME_SLACK) {
       if (child.started) RewindValues(child);
       continue;
     }
     child.started = true;
     const double span = child.FullDuration();
-    const bool reached = t + kTimeSlack >= span;
+    const bool reached = t + TIME_SLACK >= span;
     ApplyAt(child, reached ? span : std::max(0.0, t));
     if (forward && !item.done && reached) {
       item.done = true;
@@ -240,14 +239,14 @@ void Advance(TweenCore& c, double dt) {
   }
   if (c.delayLeft > 0) {
     c.delayLeft -= dt;
-    if (c.delayLeft > kTimeSlack) return;
+    if (c.delayLeft > TIME_SLACK) return;
     dt = std::max(0.0, -c.delayLeft);
     c.delayLeft = 0;
   }
   c.started = true;
   c.elapsed += dt;
   const double full = c.FullDuration();
-  if (c.elapsed + kTimeSlack >= full) c.elapsed = full;
+  if (c.elapsed + TIME_SLACK >= full) c.elapsed = full;
   ApplyAt(c, c.elapsed);
   if (c.killed) return;
   if (c.loops >= 0 && c.elapsed >= full) {
@@ -348,11 +347,6 @@ void Tweens::SweepExpired() {
 size_t Tweens::Count() const {
   return static_cast<size_t>(
       std::count_if(list_.begin(), list_.end(), [](const auto& c) { return !c->nested && c->Live(); }));
-}
-
-bool Tweens::AnyRunning() const {
-  return std::any_of(list_.begin(), list_.end(),
-                     [](const auto& c) { return !c->nested && c->Live() && !c->paused && !c->complete; });
 }
 
 double Tweens::NextDueIn(const std::function<bool(const Node&)>& hidden) const {

@@ -38,7 +38,7 @@ struct TweenCore {
   double delay = 0;
   double delayLeft = 0;
   double elapsed = 0;
-  Ease ease = kDefaultEase;
+  Ease ease = DEFAULT_EASE;
   int loops = 1;
   LoopType loopType = LoopType::Restart;
   int lastLoop = 0;

@@ -21,7 +21,6 @@ class Graphic : public Behaviour {
 
   virtual void SetColor(const Color& c);
   const Color& GetColor() const { return color; }
-  void SetAlpha(float a) { SetColor(color.WithAlpha(a)); }
   void SetTint(const Color& c);
   // What is drawn: color times tint, channel by channel.
   Color EffectiveColor() const { return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a}; }

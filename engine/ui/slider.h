@@ -1,5 +1,5 @@
 #pragma once
-// A value between minValue and maxValue set by pressing or dragging along the control.
+// A value in a range set by pressing or dragging along the control.
 // onValueChanged reports every real change (from the pointer or from code).
 #include "engine/input/pointer.h"
 #include "engine/scene/weak.h"
@@ -22,8 +22,6 @@ class Slider : public Selectable, public IDragHandler {
   Weak<Node> handleRect;
   Direction direction = Direction::LeftToRight;
 
-  float minValue() const { return min_; }
-  float maxValue() const { return max_; }
   void SetRange(float min, float max);  // the value is clamped into the new range
   bool wholeNumbers() const { return whole_; }
   void SetWholeNumbers(bool on);

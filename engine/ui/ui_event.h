@@ -39,7 +39,6 @@ class UIEvent {
     }
   }
 
-  size_t listenerCount() const { return entries_.size(); }
 
  private:
   struct Entry {

@@ -28,7 +28,7 @@ constexpr engine::Color BANNER_BACKGROUND{0.f, 0.f, 0.f, 0.f};
 
 }  // namespace
 
-AdMaxM::AdMaxM() : alive_(std::make_shared<char>(0)) {}
+AdMaxM::AdMaxM() = default;
 
 AdMaxM::~AdMaxM() = default;
 
@@ -40,10 +40,10 @@ double AdMaxM::GameTime() const {
 template <class... Args>
 std::function<void(const Args&...)> AdMaxM::OnMain(
     std::type_identity_t<std::function<void(AdMaxM&, const Args&...)>> handler) {
-  std::weak_ptr<char> alive = alive_;
+  engine::LifeWatch alive = alive_.Watch();
   return [this, alive, handler](const Args&... args) {
     auto run = [this, alive, handler, args...] {
-      if (!alive.expired()) handler(*this, args...);
+      if (alive) handler(*this, args...);
     };
     if (engine::MainThread::IsMainThread()) {
       run();

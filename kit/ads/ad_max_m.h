@@ -10,6 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/life_token.h"
 #include "kit/ads/ad_base.h"
 #include "services/mediation/mediation_types.h"
 
@@ -71,7 +72,7 @@ class AdMaxM : public AdBase {
   std::function<void(const Args&...)> OnMain(
       std::type_identity_t<std::function<void(AdMaxM&, const Args&...)>> handler);
 
-  std::shared_ptr<char> alive_;
+  engine::LifeToken alive_;
 };
 
 }  // namespace kit

@@ -118,17 +118,15 @@ void AnalyticsManager::Init(std::optional<std::vector<BackEnd>> list) {
   }
 
   auto& messenger = KitMessenger::Instance();
-  std::weak_ptr<AnalyticsManager*> alive = alive_;
-  messenger.AddListener(std::string(MESSAGE_ADSDK_EVENT), [alive](const std::any& payload) {
-    auto self = alive.lock();
+  engine::LifeWatch alive = alive_.Watch();
+  messenger.AddListener(std::string(MESSAGE_ADSDK_EVENT), [this, alive](const std::any& payload) {
     auto* args = engine::Dispatcher::PayloadAs<AdSdkEventArgs>(payload);
-    if (self && args && args->ad)
-      (*self)->OnAdSdkEvent(args->ad->ToString(), static_cast<int>(args->event), AdBase::EventName(args->event));
+    if (alive && args && args->ad)
+      OnAdSdkEvent(args->ad->ToString(), static_cast<int>(args->event), AdBase::EventName(args->event));
   });
-  messenger.AddListener(std::string(MESSAGE_ADSDK_ERROR_EVENT), [alive](const std::any& payload) {
-    auto self = alive.lock();
+  messenger.AddListener(std::string(MESSAGE_ADSDK_ERROR_EVENT), [this, alive](const std::any& payload) {
     auto* error = engine::Dispatcher::PayloadAs<AdSdkError>(payload);
-    if (self && error) (*self)->OnAdSdkError(static_cast<int>(*error));
+    if (alive && error) OnAdSdkError(static_cast<int>(*error));
   });
 
   // what the game sent before the back ends were there, in its order

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/life_token.h"
 #include "engine/core/singleton.h"
 #include "engine/msg/dispatcher.h"
 #include "kit/analytics/analytics_abstract.h"
@@ -122,7 +123,7 @@ class AnalyticsManager : public engine::Singleton<AnalyticsManager> {
   std::vector<std::function<void()>> pending_;
   // The messenger's listeners check this: either may be gone first (a reset, or the end of
   // the program), so the manager never reaches into the messenger from its destructor.
-  std::shared_ptr<AnalyticsManager*> alive_ = std::make_shared<AnalyticsManager*>(this);
+  engine::LifeToken alive_;
   std::function<double()> runningTime_;
   KitHost host_{std::string(HOST_NAME)};
 };

@@ -25,7 +25,7 @@ std::string TimeText(int64_t unixSeconds) {
 }  // namespace
 
 CloudRemoteConfig::CloudRemoteConfig(bool cloudReady)
-    : cloudReady_(cloudReady), alive_(std::make_shared<CloudRemoteConfig*>(this)) {}
+    : cloudReady_(cloudReady) {}
 
 CloudRemoteConfig::~CloudRemoteConfig() = default;
 
@@ -52,9 +52,9 @@ void CloudRemoteConfig::Init() {
   if (!cloudReady_) return;
   std::map<std::string, std::string> defaults;
   for (const auto& [k, v] : LoadDefaults()) defaults.emplace(k, v);
-  std::weak_ptr<CloudRemoteConfig*> alive = alive_;
-  Service().SetDefaultsAsync(std::move(defaults), [alive] {
-    if (auto self = alive.lock()) (*self)->OnDefaultsSet();
+  engine::LifeWatch alive = alive_.Watch();
+  Service().SetDefaultsAsync(std::move(defaults), [this, alive] {
+    if (alive) OnDefaultsSet();
   });
   PellLog::Debug("CloudRemoteConfig started: defaults handed to the cloud configuration service");
 }
@@ -62,9 +62,9 @@ void CloudRemoteConfig::Init() {
 void CloudRemoteConfig::OnDefaultsSet() {
   CopyValues();
   PellLog::Debug("Fetching emoteConfig data... fetchDataCache = " + TimerUtils::FormatTime(FETCH_CACHE_SECONDS));
-  std::weak_ptr<CloudRemoteConfig*> alive = alive_;
-  Service().FetchAsync(FETCH_CACHE_SECONDS, [alive](services::TaskStatus status) {
-    if (auto self = alive.lock()) (*self)->OnFetchDone(static_cast<int>(status));
+  engine::LifeWatch alive = alive_.Watch();
+  Service().FetchAsync(FETCH_CACHE_SECONDS, [this, alive](services::TaskStatus status) {
+    if (alive) OnFetchDone(static_cast<int>(status));
   });
 }
 
@@ -101,9 +101,9 @@ void CloudRemoteConfig::OnFetchDone(int taskStatus) {
       }
       break;
     case services::LastFetchStatus::Success: {
-      std::weak_ptr<CloudRemoteConfig*> alive = alive_;
-      Service().ActivateAsync([alive](bool activated) {
-        if (auto self = alive.lock()) (*self)->OnActivated(activated);
+      engine::LifeWatch alive = alive_.Watch();
+      Service().ActivateAsync([this, alive](bool activated) {
+        if (alive) OnActivated(activated);
       });
       fetched_ = true;
       CopyValues();  // before the activation has finished: what the service serves now

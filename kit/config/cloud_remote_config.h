@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/life_token.h"
 #include "kit/config/remote_config_provider.h"
 #include "kit/util/ordered_map.h"
 
@@ -47,7 +48,7 @@ class CloudRemoteConfig : public RemoteConfigProvider {
   bool fetched_ = false;
   OrderedMap values_;
   // Completions posted to the main thread check this before touching a provider that is gone.
-  std::shared_ptr<CloudRemoteConfig*> alive_;
+  engine::LifeToken alive_;
 };
 
 }  // namespace kit

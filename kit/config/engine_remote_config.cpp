@@ -16,9 +16,9 @@ services::EngineRemoteSettings& Settings() { return services::EngineRemoteSettin
 void EngineRemoteConfig::Init() {
   if (initStarted_) return;
   initStarted_ = true;
-  std::weak_ptr<EngineRemoteConfig*> alive = alive_;
-  Settings().AddUpdatedListener([alive] {
-    if (auto self = alive.lock()) (*self)->HandleRemoteSettings();
+  engine::LifeWatch alive = alive_.Watch();
+  Settings().AddUpdatedListener([this, alive] {
+    if (alive) HandleRemoteSettings();
   });
   Settings().Start();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/life_token.h"
 #include "kit/config/remote_config_provider.h"
 
 namespace kit {
@@ -29,7 +30,7 @@ class EngineRemoteConfig : public RemoteConfigProvider {
   bool isReady_ = false;
   // The update listener checks this: the settings may outlive the provider, and at exit the
   // provider may outlive them, so neither reaches into the other once it is gone.
-  std::shared_ptr<EngineRemoteConfig*> alive_ = std::make_shared<EngineRemoteConfig*>(this);
+  engine::LifeToken alive_;
 };
 
 }  // namespace kit

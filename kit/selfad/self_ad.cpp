@@ -125,10 +125,10 @@ void SelfAd::Init(std::string_view confUrl, std::string_view iconUrl, std::strin
   mConfUrl_ = Location(confUrl, conf_url());
   mIconUrl_ = Location(iconUrl, icon_url());
   mPicUrl_ = Location(picUrl, pic_url());
-  std::weak_ptr<bool> alive = alive_;
+  engine::LifeWatch alive = alive_.Watch();
   AssetDownloader::Instance().DownloadContent(mConfUrl_, CONFIG_DELAY, CONFIG_RETRY,
                                               [this, alive](const std::string& text) {
-                                                if (alive.lock()) OnConfigDownloaded(text);
+                                                if (alive) OnConfigDownloaded(text);
                                               });
 }
 

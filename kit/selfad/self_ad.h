@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/life_token.h"
 #include "engine/core/singleton.h"
 #include "engine/routine/routine.h"
 #include "kit/selfad/self_ad_campaign.h"
@@ -78,7 +79,7 @@ class SelfAd : public engine::Singleton<SelfAd> {
 
   KitHost host_{HOST_NAME};
   engine::RoutineHandle fetch_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for the download's callback
+  engine::LifeToken alive_;  // for the download's callback
 };
 
 }  // namespace kit

@@ -35,7 +35,6 @@ class SelfAdWrapper : public AdSelfBase {
   void HideBanner() override { Log("SelfAdWrapper ShowBanner"); }
   void ChangeParent(engine::Node* parent) override;
   engine::Node* GetAdCanvas() const { return adCanvas.Get(); }
-  SelfAdInterstitial* interstitialView() const { return uiInterstitial.Get(); }
 
   // Leaves room for the banner at the facade's banner position: the box's bottom (or top)
   // edge moves in by BANNER_HEIGHT; a custom position leaves the box alone.

@@ -66,7 +66,6 @@ class GamesService : public engine::Singleton<GamesService> {
   void ShowAchievementsUI();
 
   // ---- observed -------------------------------------------------------------------------
-  bool signedIn() const { return signedIn_; }
   const std::vector<GameLeaderboard>& leaderboards() const { return leaderboards_; }
   const std::vector<GameAchievement>& achievements() const { return achievements_; }
   const GameLeaderboard* FindLeaderboard(const std::string& id) const;

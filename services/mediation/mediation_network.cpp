@@ -76,11 +76,10 @@ MediationNetwork::MediationNetwork()
     : interstitialCallbacks_(std::make_shared<FullscreenCallbacks>()),
       rewardedCallbacks_(std::make_shared<FullscreenCallbacks>()),
       bannerCallbacks_(std::make_shared<BannerCallbacks>()),
-      view_(std::make_unique<MediationView>()),
-      alive_(std::make_shared<char>(0)) {}
+      view_(std::make_unique<MediationView>()) {}
 
 MediationNetwork::~MediationNetwork() {
-  alive_.reset();
+  alive_.End();
   worker_.reset();  // joins: callbacks still queued there run first
 }
 
@@ -421,8 +420,8 @@ engine::Node* MediationNetwork::fullscreenNode() const { return view_->fullscree
 // ---- timing and delivery -------------------------------------------------------------------
 
 std::function<void()> MediationNetwork::Guard(std::function<void()> fn) const {
-  return [alive = std::weak_ptr<char>(alive_), fn = std::move(fn)] {
-    if (!alive.expired()) fn();
+  return [alive = alive_.Watch(), fn = std::move(fn)] {
+    if (alive) fn();
   };
 }
 

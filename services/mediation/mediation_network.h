@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/life_token.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "engine/core/singleton.h"
@@ -153,7 +154,7 @@ class MediationNetwork : public engine::Singleton<MediationNetwork> {
   std::string visibleBanner_;
   std::unique_ptr<MediationView> view_;
   std::unique_ptr<CallbackWorker> worker_;
-  std::shared_ptr<char> alive_;
+  engine::LifeToken alive_;
 };
 
 }  // namespace services

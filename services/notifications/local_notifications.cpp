@@ -27,11 +27,6 @@ int IdAfter(int id) { return id >= LAST_ID || id < 1 ? 1 : id + 1; }
 
 }  // namespace
 
-void LocalNotifications::SetScheduleFile(std::filesystem::path file) {
-  file_ = std::move(file);
-  fileSet_ = true;
-}
-
 void LocalNotifications::SetPresenter(std::unique_ptr<NotificationPresenter> presenter) {
   presenter_ = std::move(presenter);
 }
@@ -40,7 +35,7 @@ void LocalNotifications::Initialize(std::function<void()> onReady) {
   if (initialized_) return;
   initialized_ = true;
   const std::filesystem::path data = DataFolder();
-  if (!fileSet_ && !data.empty()) file_ = data / FILE_NAME;
+  if (!data.empty()) file_ = data / FILE_NAME;
   const nlohmann::json settings =
       LoadSettings(SETTINGS_RESOURCE, data.empty() ? data : data / SETTINGS_FILE_NAME, WHO);
   productName_ = Field<std::string>(settings, APP_NAME_KEY, DEFAULT_APP_NAME, WHO);

@@ -36,9 +36,8 @@ class LocalNotifications : public engine::Behaviour {
   Callback onNotificationReceived;
   Callback onNotificationTapped;
 
-  // Before Initialize: where the schedule lives (default: the data folder's file; an empty
-  // folder keeps it in memory) and who shows due notifications (default: the desktop).
-  void SetScheduleFile(std::filesystem::path file);
+  // Before Initialize: who shows due notifications (default: the desktop). The schedule lives
+  // in the data folder's file (no data folder keeps it in memory).
   void SetPresenter(std::unique_ptr<NotificationPresenter> presenter);
 
   // Loads the schedule; then, on the main thread, reports what fell due while the game was
@@ -69,7 +68,6 @@ class LocalNotifications : public engine::Behaviour {
   int TakeId();
 
   std::filesystem::path file_;
-  bool fileSet_ = false;
   std::unique_ptr<NotificationPresenter> presenter_;
   std::vector<LocalNotification> scheduled_;
   int nextId_ = 1;

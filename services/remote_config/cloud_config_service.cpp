@@ -123,9 +123,9 @@ void CloudConfigService::FetchAsync(double cacheSeconds, std::function<void(Task
 }
 
 void CloudConfigService::ActivateAsync(std::function<void(bool)> done) {
-  std::weak_ptr<int> life = life_;
+  engine::LifeWatch life = life_.Watch();
   engine::MainThread::Post([this, life, done = std::move(done)] {
-    if (life.expired()) return;
+    if (!life) return;
     const bool changed = Activate();
     if (done) done(changed);
   });

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/life_token.h"
 #include "engine/core/singleton.h"
 
 namespace services {
@@ -80,7 +81,7 @@ class CloudConfigService : public engine::Singleton<CloudConfigService> {
   ConfigInfo info_;
   std::vector<int64_t> serverFetches_;  // Unix seconds, within the throttle window
   // Work posted to the main thread checks this before touching a service that is gone.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  engine::LifeToken life_;
 };
 
 }  // namespace services

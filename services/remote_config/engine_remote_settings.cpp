@@ -19,9 +19,9 @@ void EngineRemoteSettings::Start() {
   const nlohmann::json settings = LoadSettings(DEFAULTS_RESOURCE, folder.empty() ? folder : folder / FILE_NAME, WHO);
   const double delay = std::clamp(Field<double>(settings, "load_delay", 0.0, WHO), 0.0, MAX_LOAD_DELAY_SECONDS);
   nlohmann::json values = settings.contains("values") ? settings["values"] : nlohmann::json::object();
-  std::weak_ptr<int> life = life_;
+  engine::LifeWatch life = life_.Watch();
   auto deliver = [this, life, values = std::move(values)] {
-    if (!life.expired()) Apply(values);
+    if (life) Apply(values);
   };
   engine::Scene* scene = engine::Scene::Current();
   if (delay > 0 && scene) {
@@ -82,7 +82,5 @@ uint64_t EngineRemoteSettings::AddUpdatedListener(Listener listener) {
   listeners_[nextId_] = std::move(listener);
   return nextId_++;
 }
-
-void EngineRemoteSettings::RemoveUpdatedListener(uint64_t id) { listeners_.erase(id); }
 
 }  // namespace services

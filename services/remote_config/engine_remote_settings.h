@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/life_token.h"
 #include "engine/core/singleton.h"
 
 namespace services {
@@ -43,7 +44,6 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   float GetFloat(std::string_view key, float defaultValue = 0) const;
 
   uint64_t AddUpdatedListener(Listener listener);
-  void RemoveUpdatedListener(uint64_t id);
 
   // Main thread: replaces the values and tells the listeners (the worker ends here; tests
   // may call it to script an update).
@@ -57,7 +57,7 @@ class EngineRemoteSettings : public engine::Singleton<EngineRemoteSettings> {
   uint64_t nextId_ = 1;
   bool started_ = false;
   // Delivery scheduled for later checks this before touching a store that is gone.
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  engine::LifeToken life_;
 };
 
 }  // namespace services

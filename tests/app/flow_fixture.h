@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "app/screens/ui_game_complete.h"
 #include "app/screens/ui_home.h"
+#include "common/temp_folder.h"
 
 namespace flowtest {
 
@@ -15,10 +16,6 @@ namespace flowtest {
 class GameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "flow_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
-    engine::Log::SetStderr(false);
     log_ = std::make_unique<engine::Log::Capture>();
     engine::WallClock::SetFixed(MAY_7_2024_NOON, 0);
     // The shared source as a fresh process has it, so a deal does not depend on the tests before.
@@ -32,8 +29,6 @@ class GameSceneTest : public ::testing::Test {
     engine::Resources::ResetInstance();
     engine::WallClock::Reset();
     log_.reset();
-    engine::Log::SetStderr(true);
-    fs::remove_all(root_);
   }
 
   // What a new run would read from disk.
@@ -76,7 +71,8 @@ class GameSceneTest : public ::testing::Test {
   std::unique_ptr<GameHarness> harness;
 
  private:
-  fs::path root_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder root_{"flow"};
   std::unique_ptr<engine::Log::Capture> log_;
 };
 

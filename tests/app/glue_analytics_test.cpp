@@ -8,7 +8,7 @@
 #include "app/records/player_manager.h"
 #include "app/settings/prefs_key.h"
 #include "engine/core/wall_clock.h"
-#include "kit/analytics_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "kit/util/pell_player_prefs.h"
 
 namespace {

@@ -163,7 +163,7 @@ TEST_F(OrientationTest, ChoosingLandscapeRelaysOutAtTheNextFixedStep) {
   EXPECT_EQ(layout->currentOrientation, MyOrientation::Landscape);
   EXPECT_TRUE(adLandscape);
   EXPECT_EQ(landscapeLayouts, 0);  // waits for the fixed step
-  Run(engine::Clock::kFixedStepSeconds + FRAME);
+  Run(engine::Clock::FIXED_STEP_SECONDS + FRAME);
   EXPECT_EQ(landscapeLayouts, 1);
   EXPECT_EQ(Reference(), engine::Vec2(1280.f, 720.f));
 }

@@ -14,6 +14,7 @@
 #include "app/audio/i18n_manager.h"
 #include "app/records/player_manager.h"
 #include "app/settings/setting_manager.h"
+#include "common/temp_folder.h"
 #include "engine/core/wall_clock.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
@@ -30,12 +31,8 @@ inline constexpr int64_t HOUR = 3600;
 class AppStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "appbase_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
     fs::create_directories(DataDir());
     fs::create_directories(AssetsDir());
-    engine::Log::SetStderr(false);
     log_ = std::make_unique<engine::Log::Capture>();
     engine::WallClock::SetFixed(MAY_7_2024_NOON, 0);
     ResetResources();
@@ -48,8 +45,6 @@ class AppStoreTest : public ::testing::Test {
     engine::Resources::ResetInstance();
     engine::WallClock::Reset();
     log_.reset();
-    engine::Log::SetStderr(true);
-    fs::remove_all(root_);
   }
 
   // A new run: the store is read back from disk and every manager is created again.
@@ -102,7 +97,8 @@ class AppStoreTest : public ::testing::Test {
     app::SettingManager::ResetInstance();
   }
 
-  fs::path root_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder root_{"appbase"};
   std::unique_ptr<engine::Log::Capture> log_;
 };
 

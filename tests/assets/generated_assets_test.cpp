@@ -19,11 +19,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kRoot = SPIDER_ASSETS_DIR;
-constexpr int kCardWidth = 180;
-constexpr int kCardHeight = 267;
-constexpr int kFaceStyles = 5;
-constexpr int kMinChoices = 6;  // card backs and backdrops the pickers offer at least
+const fs::path ROOT = SPIDER_ASSETS_DIR;
+constexpr int CARD_WIDTH = 180;
+constexpr int CARD_HEIGHT = 267;
+constexpr int FACE_STYLES = 5;
+constexpr int MIN_CHOICES = 6;  // card backs and backdrops the pickers offer at least
 
 struct Size {
   int w = 0, h = 0;
@@ -50,8 +50,8 @@ nlohmann::json ReadJson(const fs::path& file) {
 // Names of the pictures in a folder, sorted, as the game's folder listing gives them.
 std::vector<std::string> Listing(const std::string& folder) {
   std::vector<std::string> names;
-  if (!fs::is_directory(kRoot / folder)) return names;
-  for (const auto& e : fs::directory_iterator(kRoot / folder)) {
+  if (!fs::is_directory(ROOT / folder)) return names;
+  for (const auto& e : fs::directory_iterator(ROOT / folder)) {
     if (e.path().extension() == ".png") names.push_back(e.path().stem().string());
   }
   std::sort(names.begin(), names.end());
@@ -77,18 +77,18 @@ uint8_t AlphaAt(SDL_Surface* s, int x, int y) {
 // A card picture has rounded corners (the very corner is clear) and an opaque body.
 void ExpectCardShape(SDL_Surface* s, int x, int y, const std::string& what) {
   EXPECT_EQ(AlphaAt(s, x, y), 0) << what << ": top-left corner";
-  EXPECT_EQ(AlphaAt(s, x + kCardWidth - 1, y + kCardHeight - 1), 0) << what << ": bottom-right corner";
-  EXPECT_EQ(AlphaAt(s, x + kCardWidth / 2, y + kCardHeight / 2), 255) << what << ": centre";
-  EXPECT_EQ(AlphaAt(s, x + kCardWidth / 2, y + 3), 255) << what << ": top edge";
+  EXPECT_EQ(AlphaAt(s, x + CARD_WIDTH - 1, y + CARD_HEIGHT - 1), 0) << what << ": bottom-right corner";
+  EXPECT_EQ(AlphaAt(s, x + CARD_WIDTH / 2, y + CARD_HEIGHT / 2), 255) << what << ": centre";
+  EXPECT_EQ(AlphaAt(s, x + CARD_WIDTH / 2, y + 3), 255) << what << ": top edge";
 }
 
 TEST(GeneratedAssets, EveryFaceOfEveryStyleIsInItsAtlas) {
-  for (int style = 1; style <= kFaceStyles; ++style) {
+  for (int style = 1; style <= FACE_STYLES; ++style) {
     char atlas[32];
     std::snprintf(atlas, sizeof atlas, "Card/cardstyle%02d", style);
-    const nlohmann::json index = ReadJson(kRoot / (std::string(atlas) + ".json"));
+    const nlohmann::json index = ReadJson(ROOT / (std::string(atlas) + ".json"));
     ASSERT_TRUE(index.is_object()) << atlas << ".json is missing or damaged";
-    const fs::path image = (kRoot / atlas).parent_path() / index.value("image", "");
+    const fs::path image = (ROOT / atlas).parent_path() / index.value("image", "");
     const Size size = PngSize(image);
     ASSERT_GT(size.w, 0) << atlas << ": image " << image;
     Surface pixels = LoadRgba(image);
@@ -102,9 +102,9 @@ TEST(GeneratedAssets, EveryFaceOfEveryStyleIsInItsAtlas) {
         ASSERT_TRUE(sprites.contains(name)) << atlas << " lacks " << name;
         const auto& r = sprites[name];
         const int x = r.value("x", -1), y = r.value("y", -1);
-        EXPECT_EQ(r.value("w", 0), kCardWidth) << name;
-        EXPECT_EQ(r.value("h", 0), kCardHeight) << name;
-        ASSERT_TRUE(x >= 0 && y >= 0 && x + kCardWidth <= size.w && y + kCardHeight <= size.h)
+        EXPECT_EQ(r.value("w", 0), CARD_WIDTH) << name;
+        EXPECT_EQ(r.value("h", 0), CARD_HEIGHT) << name;
+        ASSERT_TRUE(x >= 0 && y >= 0 && x + CARD_WIDTH <= size.w && y + CARD_HEIGHT <= size.h)
             << name << " lies outside its atlas";
         ExpectCardShape(pixels.get(), x, y, name);
       }
@@ -117,13 +117,13 @@ TEST(GeneratedAssets, CardBacksAreListedUnderTheirPrefixWithADefault) {
   for (const auto& n : Listing("Texture/Card")) {
     if (n.rfind("Card-Back-BG-", 0) == 0) backs.push_back(n);
   }
-  ASSERT_GE(backs.size(), static_cast<size_t>(kMinChoices));
+  ASSERT_GE(backs.size(), static_cast<size_t>(MIN_CHOICES));
   EXPECT_EQ(backs.front(), "Card-Back-BG-01");  // the first name is the setting's default
   for (const auto& n : backs) {
-    const fs::path file = kRoot / "Texture/Card" / (n + ".png");
+    const fs::path file = ROOT / "Texture/Card" / (n + ".png");
     const Size s = PngSize(file);
-    EXPECT_EQ(s.w, kCardWidth) << n;
-    EXPECT_EQ(s.h, kCardHeight) << n;
+    EXPECT_EQ(s.w, CARD_WIDTH) << n;
+    EXPECT_EQ(s.h, CARD_HEIGHT) << n;
     Surface pixels = LoadRgba(file);
     ASSERT_TRUE(pixels) << n;
     ExpectCardShape(pixels.get(), 0, 0, n);
@@ -132,12 +132,12 @@ TEST(GeneratedAssets, CardBacksAreListedUnderTheirPrefixWithADefault) {
 
 TEST(GeneratedAssets, EveryBackdropHasASameNamedThumbnail) {
   const auto backdrops = Listing("Texture/Bg");
-  ASSERT_GE(backdrops.size(), static_cast<size_t>(kMinChoices));
+  ASSERT_GE(backdrops.size(), static_cast<size_t>(MIN_CHOICES));
   EXPECT_EQ(backdrops.front(), "bg01");
   EXPECT_EQ(Listing("Texture/bg_thumbnail"), backdrops);
   for (const auto& n : backdrops) {
-    const Size full = PngSize(kRoot / "Texture/Bg" / (n + ".png"));
-    const Size thumb = PngSize(kRoot / "Texture/bg_thumbnail" / (n + ".png"));
+    const Size full = PngSize(ROOT / "Texture/Bg" / (n + ".png"));
+    const Size thumb = PngSize(ROOT / "Texture/bg_thumbnail" / (n + ".png"));
     EXPECT_EQ(full.w, 720) << n;
     EXPECT_EQ(full.h, 1280) << n;
     EXPECT_GT(thumb.w, 0) << n;
@@ -151,7 +151,7 @@ struct Picture {
   bool sliced;
 };
 
-const Picture kPictures[] = {
+const Picture PICTURES[] = {
     {"Texture/Card/card_slot_empty", false}, {"Texture/Card/card_shadow", true},
     {"Texture/Card/card_immovable", false},  {"Texture/Card/card_hint_frame", true},
     {"Texture/UI/bg_tipwindow_medium", true}, {"Texture/UI/panel_dialog", true},
@@ -188,7 +188,7 @@ const Picture kPictures[] = {
     {"Texture/UI/ad_break", false},
 };
 
-const char* const kIcons[] = {
+const char* const ICONS[] = {
     "newgame", "hint", "undo", "replay", "settings", "theme", "statistics", "daily", "close",
     "back", "arrow_left", "arrow_right", "play", "pause", "home", "sound_on", "sound_off", "music",
     "notification", "language", "leaderboard", "achievement", "remove_ads", "quit", "check", "lock",
@@ -197,9 +197,9 @@ const char* const kIcons[] = {
 };
 
 void ExpectPicture(const std::string& path, bool sliced) {
-  const Size s = PngSize(kRoot / (path + ".png"));
+  const Size s = PngSize(ROOT / (path + ".png"));
   ASSERT_GT(s.w, 0) << path << ".png is missing";
-  const fs::path sidecar = kRoot / (path + ".json");
+  const fs::path sidecar = ROOT / (path + ".json");
   ASSERT_EQ(fs::exists(sidecar), sliced) << path << ": nine-slice sidecar";
   if (!sliced) return;
   const nlohmann::json j = ReadJson(sidecar);
@@ -211,17 +211,17 @@ void ExpectPicture(const std::string& path, bool sliced) {
 }
 
 TEST(GeneratedAssets, TableAndInterfacePicturesResolve) {
-  for (const Picture& p : kPictures) ExpectPicture(p.path, p.sliced);
-  for (const char* icon : kIcons) ExpectPicture(std::string("Texture/UI/icon_") + icon, false);
+  for (const Picture& p : PICTURES) ExpectPicture(p.path, p.sliced);
+  for (const char* icon : ICONS) ExpectPicture(std::string("Texture/UI/icon_") + icon, false);
 }
 
 // The same names as the game asks for them: through the resource layer, with no warning.
 TEST(GeneratedAssets, EveryNameResolvesThroughTheResourceLayer) {
   engine::Resources res;
-  res.SetRoot(kRoot);
+  res.SetRoot(ROOT);
   res.AddAlias("Texture/card", "Texture/Card");
   engine::Log::Capture log;
-  for (int style = 1; style <= kFaceStyles; ++style) {
+  for (int style = 1; style <= FACE_STYLES; ++style) {
     char atlas[32];
     std::snprintf(atlas, sizeof atlas, "Card/cardstyle%02d", style);
     for (int suit = 1; suit <= 4; ++suit) {
@@ -230,16 +230,16 @@ TEST(GeneratedAssets, EveryNameResolvesThroughTheResourceLayer) {
         std::snprintf(name, sizeof name, "card_s%d_%d_%d", style, suit, rank);
         const engine::SpritePtr face = res.LoadAtlasSprite(atlas, name);
         ASSERT_TRUE(face) << atlas << "/" << name;
-        EXPECT_EQ(face->rect.w, kCardWidth) << name;
+        EXPECT_EQ(face->rect.w, CARD_WIDTH) << name;
       }
     }
   }
-  for (const Picture& p : kPictures) {
+  for (const Picture& p : PICTURES) {
     const engine::SpritePtr sprite = res.LoadSprite(p.path);
     ASSERT_TRUE(sprite) << p.path;
     EXPECT_EQ(sprite->HasBorder(), p.sliced) << p.path;
   }
-  for (const char* icon : kIcons) EXPECT_TRUE(res.LoadSprite(std::string("Texture/UI/icon_") + icon)) << icon;
+  for (const char* icon : ICONS) EXPECT_TRUE(res.LoadSprite(std::string("Texture/UI/icon_") + icon)) << icon;
   // Both spellings of the card folder list the same pictures, backs among them.
   const auto lower = res.LoadAllNames("Texture/card");
   EXPECT_EQ(lower, res.LoadAllNames("Texture/Card"));
@@ -285,14 +285,14 @@ Wav ReadWav(const fs::path& file) {
 }
 
 TEST(GeneratedAssets, EverySoundIsAShortCleanWav) {
-  const char* const kSounds[] = {
+  const char* const SOUNDS[] = {
       "achievement",       "card_error-wav",          "cardbacksite-wav",        "draw_card1-wav",
       "draw_card3-wav",    "main_menu_slide_in-wav",  "main_menu_slide_out-wav", "new_deal-wav",
       "new_record",        "place_card-wav",          "undo",                    "victory-wav",
   };
-  constexpr int kClickLimit = 330;  // about 1% of full scale: an edge louder than this clicks
-  for (const char* name : kSounds) {
-    const Wav w = ReadWav(kRoot / "Sound" / (std::string(name) + ".wav"));
+  constexpr int CLICK_LIMIT = 330;  // about 1% of full scale: an edge louder than this clicks
+  for (const char* name : SOUNDS) {
+    const Wav w = ReadWav(ROOT / "Sound" / (std::string(name) + ".wav"));
     ASSERT_EQ(w.format, 1) << name << ": not PCM (or missing)";
     EXPECT_EQ(w.rate, 44100) << name;
     EXPECT_EQ(w.bits, 16) << name;
@@ -301,8 +301,8 @@ TEST(GeneratedAssets, EverySoundIsAShortCleanWav) {
     EXPECT_GT(seconds, 0.05) << name;
     EXPECT_LT(seconds, 2.5) << name;
     ASSERT_FALSE(w.samples.empty()) << name;
-    EXPECT_LT(std::abs(w.samples.front()), kClickLimit) << name << " starts with a click";
-    EXPECT_LT(std::abs(w.samples.back()), kClickLimit) << name << " ends with a click";
+    EXPECT_LT(std::abs(w.samples.front()), CLICK_LIMIT) << name << " starts with a click";
+    EXPECT_LT(std::abs(w.samples.back()), CLICK_LIMIT) << name << " ends with a click";
     int peak = 0;
     for (int16_t s : w.samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     EXPECT_GT(peak, 3000) << name << " is nearly silent";

@@ -218,10 +218,10 @@ class CoreFixture : public ::testing::Test {
   }
   // A point on the strip of the card that shows when a card lies over it.
   static engine::Vec2 At(const Card* c) {
-    return c->GetScreenPosition().xy() + engine::Vec2{0.f, float(Card::height) * 0.5f - kGripInset};
+    return c->GetScreenPosition().xy() + engine::Vec2{0.f, float(Card::height) * 0.5f - GRIP_INSET};
   }
   static engine::Vec2 Centre(const Card* c) { return c->GetScreenPosition().xy(); }
-  static constexpr float kGripInset = 4.f;
+  static constexpr float GRIP_INSET = 4.f;
 
   engine::Scene scene;
   engine::EventSystem events{scene};

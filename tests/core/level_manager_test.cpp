@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "common/temp_folder.h"
 #include "core/levels/level_manager.h"
 #include "core/levels/sqlite_db.h"
 #include "engine/log/log.h"
@@ -53,16 +54,11 @@ struct ScriptedRandom {
 class LevelManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetStderr(false);
-    dir_ = fs::temp_directory_path() / fmt::format("level_manager_test_{}", ::getpid());
-    fs::create_directories(dir_);
     path_ = (dir_ / "level.bytes").string();
     LevelManager::ResetForTests();
   }
   void TearDown() override {
     LevelManager::ResetForTests();
-    fs::remove_all(dir_);
-    engine::Log::SetStderr(true);
   }
 
   void AddTable(int d, const std::vector<Row>& rows) {
@@ -101,7 +97,8 @@ class LevelManagerTest : public ::testing::Test {
     return store;
   }
 
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"level_manager_test"};
   std::string path_;
   ScriptedRandom random_;
   int playTime_ = 0;

@@ -25,8 +25,8 @@ namespace {
 
 using core::LevelManager;
 
-constexpr const char* kLevelDatabase = SPIDER_ASSETS_DIR "/LevelBase/level.bytes";
-constexpr int kLast = -1;  // position of the hardest level in a source file
+constexpr const char* LEVEL_DATABASE = SPIDER_ASSETS_DIR "/LevelBase/level.bytes";
+constexpr int LAST = -1;  // position of the hardest level in a source file
 
 struct SourceLevel {
   int id = 0;
@@ -53,7 +53,7 @@ const std::vector<std::string>& ObjectLines(int suits) {
 std::optional<SourceLevel> ReadSourceLevel(int suits, int position) {
   const std::vector<std::string>& lines = ObjectLines(suits);
   if (lines.empty()) return std::nullopt;
-  const size_t at = position == kLast ? lines.size() - 1 : size_t(position);
+  const size_t at = position == LAST ? lines.size() - 1 : size_t(position);
   if (at >= lines.size()) return std::nullopt;
   const nlohmann::json j = nlohmann::json::parse(lines[at]);
   SourceLevel level;
@@ -65,12 +65,12 @@ std::optional<SourceLevel> ReadSourceLevel(int suits, int position) {
 }
 
 std::string Show(const Stack* s) {
-  static constexpr char kSuits[] = "?CHSD";
+  static constexpr char SUITS[] = "?CHSD";
   std::string out = fmt::format("stack {} [", s->Id());
   for (const Card* c : s->cards) {
     const int suit = c->Color();
     const bool known = suit >= core::CardGame::SUIT_MIN && suit <= core::CardGame::SUIT_MAX;
-    out += fmt::format(" {}{}{}", c->Rank(), kSuits[known ? suit : 0], c->IsUp() ? "" : "v");
+    out += fmt::format(" {}{}{}", c->Rank(), SUITS[known ? suit : 0], c->IsUp() ? "" : "v");
   }
   return out + " ]";
 }
@@ -100,11 +100,11 @@ class LevelReplayTest : public CoreFixture, public ::testing::WithParamInterface
   // A new game whose level store hands out exactly this level.
   void DealStored(const SourceLevel& level, int suits) {
     LevelManager& store = LevelManager::Instance();
-    store.Open(kLevelDatabase);
+    store.Open(LEVEL_DATABASE);
     const std::vector<int>& codes = store.LevelCodes(suits);
     const auto at = std::find(codes.begin(), codes.end(), level.id);
     ASSERT_NE(at, codes.end()) << "level " << level.id << " is not in the " << suits << "-suit table of "
-                               << kLevelDatabase;
+                               << LEVEL_DATABASE;
     const int index = int(at - codes.begin());
     // past a new player's easy picks, so any position may be drawn
     store.SetPlayTimeHook([] { return LevelManager::EASY_PLAY_TIME_MAX + 1; });
@@ -205,12 +205,12 @@ TEST_P(LevelReplayTest, WinningLinePlaysToAWin) {
 // The three easiest levels and the hardest of each suit count.
 INSTANTIATE_TEST_SUITE_P(Sources, LevelReplayTest,
                          ::testing::Values(ReplayCase{1, 0}, ReplayCase{1, 1}, ReplayCase{1, 2},
-                                           ReplayCase{1, kLast}, ReplayCase{2, 0}, ReplayCase{2, 1},
-                                           ReplayCase{2, 2}, ReplayCase{2, kLast}, ReplayCase{4, 0},
-                                           ReplayCase{4, 1}, ReplayCase{4, 2}, ReplayCase{4, kLast}),
+                                           ReplayCase{1, LAST}, ReplayCase{2, 0}, ReplayCase{2, 1},
+                                           ReplayCase{2, 2}, ReplayCase{2, LAST}, ReplayCase{4, 0},
+                                           ReplayCase{4, 1}, ReplayCase{4, 2}, ReplayCase{4, LAST}),
                          [](const ::testing::TestParamInfo<ReplayCase>& info) {
                            const ReplayCase& c = info.param;
-                           return c.position == kLast ? fmt::format("Suits{}_Hardest", c.suits)
+                           return c.position == LAST ? fmt::format("Suits{}_Hardest", c.suits)
                                                       : fmt::format("Suits{}_Easiest{}", c.suits, c.position + 1);
                          });
 

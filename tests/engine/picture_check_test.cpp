@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/thread/main_thread.h"
-#include "kit/selfad_png.h"
+#include "kit/selfad/selfad_png.h"
 
 namespace {
 

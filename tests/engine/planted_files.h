@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "common/temp_folder.h"
+
 namespace planted {
 
 namespace fs = std::filesystem;
@@ -60,18 +62,9 @@ inline std::string Read(const fs::path& file) {
 class Folder {
  public:
   Folder() {
-    std::string tmpl = (fs::temp_directory_path() / "planted_XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) ADD_FAILURE() << "mkdtemp";
-    root_ = tmpl;
     fs::create_directories(Data());
     std::ofstream(Decoy(), std::ios::binary) << DECOY_TEXT;
   }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
-  Folder(const Folder&) = delete;
-  Folder& operator=(const Folder&) = delete;
 
   const fs::path& Root() const { return root_; }
   fs::path Data() const { return root_ / "data"; }
@@ -99,7 +92,7 @@ class Folder {
   }
 
  private:
-  fs::path root_;
+  testcommon::TempFolder root_{"planted"};
 };
 
 // Runs fn; ends the program with a message when it takes longer than `limit`.

@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "engine/prefs/prefs_reader.h"
@@ -26,16 +27,10 @@ constexpr int KEYS = 20;
 class PrefsDamageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "prefs_damage_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    engine::Log::SetStderr(false);
     Prefs::ResetInstance();
   }
   void TearDown() override {
     Prefs::ResetInstance();
-    engine::Log::SetStderr(true);
-    fs::remove_all(dir_);
   }
   fs::path File() const { return dir_ / Prefs::FILE_NAME; }
   static std::string Key(int i) { return "key" + std::to_string(100 + i); }
@@ -93,7 +88,8 @@ class PrefsDamageTest : public ::testing::Test {
     return text.find("\"value\"", k) + 9;
   }
 
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"prefs_damage"};
 };
 
 TEST_F(PrefsDamageTest, ABadByteInOneValueCostsThatValueOnly) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 
@@ -16,14 +17,8 @@ namespace {
 class PrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "prefs_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    engine::Log::SetStderr(false);
   }
   void TearDown() override {
-    engine::Log::SetStderr(true);
-    fs::remove_all(dir_);
   }
   fs::path File() const { return dir_ / Prefs::FILE_NAME; }
   void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -34,7 +29,8 @@ class PrefsTest : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"prefs_test"};
 };
 
 TEST_F(PrefsTest, SavedValuesSurviveARestartAndUnsavedOnesDoNot) {
@@ -166,14 +162,19 @@ TEST_F(PrefsTest, FailedSaveIsReportedAndKeepsMemory) {
   EXPECT_EQ(p.GetInt("k"), 1);
 }
 
-TEST(PrefsDataDir, FollowsXdgThenHome) {
+TEST(PrefsDataDir, FollowsXdgThenHomeThenTheWorkingFolder) {
   const char* oldXdg = getenv("XDG_DATA_HOME");
   const std::string savedXdg = oldXdg ? oldXdg : "";
+  const char* oldHome = getenv("HOME");
+  const std::string savedHome = oldHome ? oldHome : "";
   setenv("XDG_DATA_HOME", "/x/data", 1);
-  EXPECT_EQ(engine::DefaultDataDir(), fs::path("/x/data/spider"));
+  EXPECT_EQ(engine::DefaultDataDir("spider"), fs::path("/x/data/spider"));
   setenv("XDG_DATA_HOME", "", 1);
-  setenv("HOME", getenv("HOME") ? getenv("HOME") : "/h", 1);
-  EXPECT_EQ(engine::DefaultDataDir(), fs::path(getenv("HOME")) / ".local/share/spider");
+  setenv("HOME", oldHome ? oldHome : "/h", 1);
+  EXPECT_EQ(engine::DefaultDataDir("spider"), fs::path(getenv("HOME")) / ".local/share/spider");
+  unsetenv("HOME");
+  EXPECT_EQ(engine::DefaultDataDir("spider"), fs::path("spider-data"));
+  if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
 }
 

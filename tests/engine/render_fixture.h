@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/platform/headless.h"
 #include "engine/render/renderer.h"
@@ -37,22 +38,7 @@ inline bool Near(const Rgba& x, const Rgba& y, int eps = 3) {
   return std::abs(x.r - y.r) <= eps && std::abs(x.g - y.g) <= eps && std::abs(x.b - y.b) <= eps;
 }
 
-// A temporary folder, removed with the object.
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "spider_test_XXXXXX").string();
-    if (mkdtemp(tmpl.data())) path_ = tmpl;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using TempDir = testcommon::TempFolder;
 
 // Writes <dir>/<name>.png of w x h, each pixel from paint(x, y) (y from the top).
 inline void WritePng(const std::filesystem::path& dir, const std::string& name, int w, int h,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/res/resources.h"
 
@@ -18,15 +19,9 @@ namespace {
 class ResTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "res_test_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    root_ = tmpl;
     res_.SetRoot(root_);
-    engine::Log::SetStderr(false);
   }
   void TearDown() override {
-    engine::Log::SetStderr(true);
-    fs::remove_all(root_);
   }
   // A real PNG of the given size, written by SDL2_image.
   void Png(const std::string& path, int w, int h) {
@@ -41,7 +36,8 @@ class ResTest : public ::testing::Test {
     std::ofstream(root_ / file, std::ios::binary) << text;
   }
 
-  fs::path root_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder root_{"res_test"};
   Resources res_;
 };
 

@@ -29,10 +29,14 @@
 #include "render_fixture.h"
 
 using engine::ParseOptions;
+using engine::GameIdentity;
 using engine::ParseScript;
 using engine::ScriptEvent;
 
 namespace {
+
+// A game that is not the real one: the runner uses the names it is given.
+const GameIdentity IDENTITY{"Test Game", "testgame", "testgame", "test.log", "test.lock"};
 
 TEST(RunnerOptionsTest, ReadsEveryOptionAndRejectsBadValues) {
   const auto ok = ParseOptions({"--headless", "--data-dir", "d", "--assets", "a", "--size", "90x160", "--seconds",
@@ -180,7 +184,7 @@ TEST_F(RunnerRunTest, AScriptedHeadlessRunPlaysInputAndLeavesItsFilesBehind) {
   int clicks = 0, backs = 0, pauses = 0;
   uint64_t firstRandom = 0;
   engine::RunReport report;
-  const int rc = engine::Run(options, [&](engine::Scene& scene) {
+  const int rc = engine::Run(IDENTITY, options, [&](engine::Scene& scene) {
     engine::Screen::Instance().SetOrientation(engine::ScreenOrientation::AutoRotation);
     engine::Node* canvas = scene.CreateNode("Canvas");
     canvas->AddComponent<engine::Canvas>();
@@ -224,14 +228,14 @@ TEST_F(RunnerRunTest, AScriptedHeadlessRunPlaysInputAndLeavesItsFilesBehind) {
   SDL_FreeSurface(shot);
 
   EXPECT_NE(Read(options.dataDir / "prefs.json").find("runs"), std::string::npos);  // saved at the end
-  EXPECT_NE(Read(options.dataDir / "spider.log").find("Runner: seed 7"), std::string::npos);
+  EXPECT_NE(Read(options.dataDir / IDENTITY.logFileName).find("Runner: seed 7"), std::string::npos);
 }
 
 TEST_F(RunnerRunTest, TheGameMayQuitEarlyAndIsPausedFirst) {
   options.seconds = 5;
   int pauses = 0, pausesBeforeQuit = -1;
   engine::RunReport report;
-  const int rc = engine::Run(options, [&](engine::Scene& scene) {
+  const int rc = engine::Run(IDENTITY, options, [&](engine::Scene& scene) {
     scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
     scene.timers().After(0.2, [&] {
       pausesBeforeQuit = pauses;
@@ -289,7 +293,7 @@ TEST_F(RunnerRunTest, TimeInTheBackgroundIsNoGameTime) {
   options.seconds = 1.4;  // of real time, in a window
   float firstDelta = -1.f;
   std::thread player;
-  const int rc = engine::Run(options, [&](engine::Scene& scene) {
+  const int rc = engine::Run(IDENTITY, options, [&](engine::Scene& scene) {
     scene.CreateNode("Root")->AddComponent<ResumeWatch>(firstDelta);
     player = std::thread([AWAY] {
       auto send = [](Uint8 what) {
@@ -320,7 +324,7 @@ TEST_F(RunnerRunTest, LeavingForTheBackgroundPausesFirstThenEndsTheRunHeadlessAn
     options.seconds = 5;
     int pauses = 0, pausesRightAfter = -1;
     engine::RunReport report;
-    const int rc = engine::Run(options, [&](engine::Scene& scene) {
+    const int rc = engine::Run(IDENTITY, options, [&](engine::Scene& scene) {
       scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
       scene.timers().After(0.2, [&] {
         engine::Prefs::Instance().SetInt("left", 1);
@@ -351,7 +355,7 @@ TEST_F(RunnerRunTest, TermHangUpAndInterruptEndTheRunAsANormalExitThatSaves) {
       int pauses = 0;
       engine::RunReport report;
       engine::Log::Capture log;
-      const int rc = engine::Run(options, [&](engine::Scene& scene) {
+      const int rc = engine::Run(IDENTITY, options, [&](engine::Scene& scene) {
         scene.CreateNode("Root")->AddComponent<PauseCounter>(pauses);
         scene.timers().After(0.2, [&] {
           engine::Prefs::Instance().SetInt("moved", 1);
@@ -375,7 +379,7 @@ TEST_F(RunnerRunTest, TermHangUpAndInterruptEndTheRunAsANormalExitThatSaves) {
 TEST_F(RunnerRunTest, WithoutATimeLimitARunLastsThroughTheScriptsLastEvent) {
   WriteScript("1.0 screenshot " + (dir.path() / "last.png").string() + "\n");
   engine::RunReport report;
-  EXPECT_EQ(engine::Run(options, [](engine::Scene&) {}, &report), 0);
+  EXPECT_EQ(engine::Run(IDENTITY, options, [](engine::Scene&) {}, &report), 0);
   EXPECT_EQ(report.screenshots, 1);
   EXPECT_EQ(report.frames, 61u);  // the frame starting at 1.0 s is the 61st
 }
@@ -384,7 +388,7 @@ TEST_F(RunnerRunTest, ABadScriptStopsTheRunBeforeAnythingStarts) {
   WriteScript("0.5 tap 1 2\n0.7 tickle 3 4\n");
   bool built = false;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(engine::Run(options, [&](engine::Scene&) { built = true; }), 2);
+  EXPECT_EQ(engine::Run(IDENTITY, options, [&](engine::Scene&) { built = true; }), 2);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(built);
   EXPECT_NE(err.find("script.txt:2: unknown event \"tickle\""), std::string::npos) << err;
@@ -416,7 +420,7 @@ TEST_F(RunnerRunTest, AScriptThatIsAFolderOrAShotOverAnythingButAFileIsAnErrorBe
     c.set(o);
     bool built = false;
     testing::internal::CaptureStderr();
-    EXPECT_EQ(engine::Run(o, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_USAGE);
+    EXPECT_EQ(engine::Run(IDENTITY, o, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_USAGE);
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(built);
     EXPECT_NE(err.find(c.says), std::string::npos) << err;
@@ -439,21 +443,21 @@ TEST_F(RunnerRunTest, ASecondProgramOnTheSameDataFolderSaysItIsInUseAndStops) {
   std::ofstream(options.dataDir / "prefs.json") << "{}";
   bool inUse = false;
   std::string error;
-  auto first = engine::FolderLock::Take(options.dataDir, inUse, error);  // the program already running
+  auto first = engine::FolderLock::Take(options.dataDir, IDENTITY.lockFileName, inUse, error);  // the program already running
   ASSERT_TRUE(first) << error;
   options.seconds = 1;
   bool built = false;
   testing::internal::CaptureStderr();
-  EXPECT_EQ(engine::Run(options, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_FAILED);
+  EXPECT_EQ(engine::Run(IDENTITY, options, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_FAILED);
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_FALSE(built);
-  EXPECT_NE(err.find("is in use by another Spider"), std::string::npos) << err;
-  EXPECT_FALSE(std::filesystem::exists(options.dataDir / engine::Runner::LOG_FILE_NAME)) << "the first one's log";
+  EXPECT_NE(err.find("is in use by another Test Game that is running"), std::string::npos) << err;
+  EXPECT_FALSE(std::filesystem::exists(options.dataDir / IDENTITY.logFileName)) << "the first one's log";
   EXPECT_EQ(Read(options.dataDir / "prefs.json"), "{}");
 
   first.reset();  // the first one ended
   options.seconds = 0.1;
-  EXPECT_EQ(engine::Run(options, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_OK);
+  EXPECT_EQ(engine::Run(IDENTITY, options, [&](engine::Scene&) { built = true; }), engine::Runner::EXIT_OK);
   EXPECT_TRUE(built);
 }
 

@@ -168,22 +168,23 @@ TEST(StoredFileTest, TheLogMovesAFullFileAsideDuringTheRunAndRefusesALink) {
 }
 
 TEST(StoredFileTest, TheFolderLockKeepsASecondHolderOut) {
+  constexpr const char* LOCK_FILE = "game.lock";
   planted::Folder f;
   bool inUse = true;
   std::string error;
-  std::optional<engine::FolderLock> first = engine::FolderLock::Take(f.Data(), inUse, error);
+  std::optional<engine::FolderLock> first = engine::FolderLock::Take(f.Data(), LOCK_FILE, inUse, error);
   ASSERT_TRUE(first) << error;
   EXPECT_FALSE(inUse);
-  EXPECT_FALSE(engine::FolderLock::Take(f.Data(), inUse, error));
+  EXPECT_FALSE(engine::FolderLock::Take(f.Data(), LOCK_FILE, inUse, error));
   EXPECT_TRUE(inUse);
   first.reset();
-  EXPECT_TRUE(engine::FolderLock::Take(f.Data(), inUse, error)) << "free again once the first one ended";
+  EXPECT_TRUE(engine::FolderLock::Take(f.Data(), LOCK_FILE, inUse, error)) << "free again once the first one ended";
 
   for (Kind kind : {Kind::LinkToDecoy, Kind::Pipe}) {
     SCOPED_TRACE(planted::Name(kind));
-    f.Plant(kind, f.Data() / engine::FolderLock::FILE_NAME);
+    f.Plant(kind, f.Data() / LOCK_FILE);
     planted::Within(LIMIT, planted::Name(kind), [&] {
-      EXPECT_FALSE(engine::FolderLock::Take(f.Data(), inUse, error));
+      EXPECT_FALSE(engine::FolderLock::Take(f.Data(), LOCK_FILE, inUse, error));
     });
     EXPECT_FALSE(inUse);
     EXPECT_TRUE(f.DecoyIntact());

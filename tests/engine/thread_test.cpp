@@ -18,16 +18,16 @@ TEST(MainThread, PostsFromManyThreadsRunOnceInStepSeven) {
   MainThread::Clear();
   Scene scene;
   const auto mainId = std::this_thread::get_id();
-  constexpr int kThreads = 8;
-  constexpr int kPerThread = 500;
-  std::vector<int> seen(kThreads, 0);
+  constexpr int THREADS = 8;
+  constexpr int PER_THREAD = 500;
+  std::vector<int> seen(THREADS, 0);
   bool offMain = false;
   std::atomic<int> wakes{0};
   MainThread::SetWakeHandler([&] { ++wakes; });
   std::vector<std::thread> threads;
-  for (int t = 0; t < kThreads; ++t)
+  for (int t = 0; t < THREADS; ++t)
     threads.emplace_back([&, t] {
-      for (int i = 0; i < kPerThread; ++i)
+      for (int i = 0; i < PER_THREAD; ++i)
         MainThread::Post([&, t, i] {
           if (std::this_thread::get_id() != mainId) offMain = true;
           if (seen[t] == i) ++seen[t];  // counts only in posting order
@@ -35,10 +35,10 @@ TEST(MainThread, PostsFromManyThreadsRunOnceInStepSeven) {
     });
   for (auto& th : threads) th.join();
   MainThread::SetWakeHandler(nullptr);
-  EXPECT_EQ(wakes.load(), kThreads * kPerThread);
+  EXPECT_EQ(wakes.load(), THREADS * PER_THREAD);
   EXPECT_TRUE(scene.IsAnythingDue());
   scene.Step(0.016);
-  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(seen[t], kPerThread);
+  for (int t = 0; t < THREADS; ++t) EXPECT_EQ(seen[t], PER_THREAD);
   EXPECT_FALSE(offMain);
   EXPECT_FALSE(MainThread::HasPending());
 }

@@ -35,7 +35,7 @@ TEST(TweenEase, EndpointsAndShapes) {
   EXPECT_NEAR(Evaluate(Ease::OutQuad, 0.5f), 0.75f, 1e-6);
   EXPECT_NEAR(Evaluate(Ease::InOutQuad, 0.25f), 0.125f, 1e-6);
   EXPECT_GT(Evaluate(Ease::OutBack, 0.8f), 1.0f) << "overshoots before settling";
-  EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+  EXPECT_EQ(DEFAULT_EASE, Ease::OutQuad);
 }
 
 TEST_F(TweenTest, MovesWithItsEaseAndCompletesOnce) {

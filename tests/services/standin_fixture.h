@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/temp_folder.h"
 #include "engine/render/picture_check.h"
 #include "engine/core/singletons.h"
 #include "engine/core/wall_clock.h"
@@ -32,11 +33,7 @@ inline constexpr int64_t NOON = 1773144000;
 class StandInTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "spider_standin_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
     engine::Singletons::ResetAll();
-    engine::Log::SetStderr(false);
     engine::WallClock::SetFixed(NOON, 0);
     engine::MainThread::Clear();
     engine::Resources::Instance().SetRoot(SPIDER_ASSETS_DIR);
@@ -49,9 +46,6 @@ class StandInTest : public ::testing::Test {
     engine::Singletons::ResetAll();
     engine::MainThread::Clear();
     engine::WallClock::Reset();
-    engine::Log::SetStderr(true);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   // A new run over the same folder: only what was stored there is left.
@@ -88,7 +82,8 @@ class StandInTest : public ::testing::Test {
     return nlohmann::json::parse(s.str(), nullptr, false);
   }
 
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"spider_standin"};
   std::unique_ptr<engine::Scene> scene_;
 };
 

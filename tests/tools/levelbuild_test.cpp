@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "common/temp_folder.h"
 #include "core/levels/level_manager.h"
 #include "core/levels/sqlite_db.h"
 #include "engine/log/log.h"
@@ -100,15 +101,10 @@ nlohmann::json Row(int id, int rate, int steps, std::vector<int> cards) {
 class LevelHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetStderr(false);
-    dir_ = fs::temp_directory_path() / fmt::format("levelbuild_test_{}", ::getpid());
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "src");
   }
   void TearDown() override {
-    fs::remove_all(dir_);
     core::LevelManager::ResetForTests();
-    engine::Log::SetStderr(true);
   }
   void WriteSource(int suits, const nlohmann::json& rows) {
     std::ofstream(dir_ / "src" / fmt::format("spider_{}.txt", suits)) << rows.dump();
@@ -123,7 +119,8 @@ class LevelHelperTest : public ::testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"levelbuild_test"};
 };
 
 TEST_F(LevelHelperTest, ReadDropsRowsThatAreNotAFullDealAndSortsTheRest) {

@@ -9,11 +9,11 @@
 namespace artgen {
 namespace {
 
-constexpr double kRim = 8;
-constexpr double kFieldRadius = 8;
-constexpr double kFieldX = kRim, kFieldY = kRim;
-constexpr double kFieldW = CARD_WIDTH - 2 * kRim, kFieldH = CARD_HEIGHT - 2 * kRim;
-constexpr double kMidX = CARD_WIDTH / 2.0, kMidY = CARD_HEIGHT / 2.0;
+constexpr double RIM = 8;
+constexpr double FIELD_RADIUS = 8;
+constexpr double FIELD_X = RIM, FIELD_Y = RIM;
+constexpr double FIELD_W = CARD_WIDTH - 2 * RIM, FIELD_H = CARD_HEIGHT - 2 * RIM;
+constexpr double MID_X = CARD_WIDTH / 2.0, MID_Y = CARD_HEIGHT / 2.0;
 
 struct Back {
   const char* id;
@@ -29,33 +29,33 @@ void Stroke(cairo_t* cr, Rgba c, double w) {
 }
 
 void Medallion(cairo_t* cr, const Back& b, int suit, double r) {
-  Circle(cr, kMidX, kMidY, r);
-  FillRadial(cr, kMidX, kMidY - r / 3, r * 1.2, Lighter(b.top, 0.15), Darker(b.bottom, 0.1));
+  Circle(cr, MID_X, MID_Y, r);
+  FillRadial(cr, MID_X, MID_Y - r / 3, r * 1.2, Lighter(b.top, 0.15), Darker(b.bottom, 0.1));
   StrokeKeep(cr, b.accent, 2);
   cairo_new_path(cr);
-  Circle(cr, kMidX, kMidY, r - 5);
+  Circle(cr, MID_X, MID_Y, r - 5);
   Stroke(cr, WithAlpha(b.accent, 0.6), 1);
-  SuitPath(cr, suit, kMidX, kMidY, r * 0.95);
+  SuitPath(cr, suit, MID_X, MID_Y, r * 0.95);
   SetColor(cr, b.accent);
   cairo_fill(cr);
 }
 
 void Lattice(cairo_t* cr, const Back& b) {
-  constexpr double kStep = 15;
-  for (double d = -CARD_HEIGHT; d < CARD_WIDTH + CARD_HEIGHT; d += kStep) {
+  constexpr double STEP = 15;
+  for (double d = -CARD_HEIGHT; d < CARD_WIDTH + CARD_HEIGHT; d += STEP) {
     cairo_move_to(cr, d, 0);
     cairo_line_to(cr, d + CARD_HEIGHT, CARD_HEIGHT);
     cairo_move_to(cr, d, 0);
     cairo_line_to(cr, d - CARD_HEIGHT, CARD_HEIGHT);
   }
   Stroke(cr, WithAlpha(b.accent, 0.45), 1.2);
-  for (double y = 0; y < CARD_HEIGHT; y += kStep / 2) {
-    const int row = static_cast<int>(y / (kStep / 2));
-    for (double x = (row % 2) * kStep / 2; x < CARD_WIDTH; x += kStep) Circle(cr, x, y, 1.6);
+  for (double y = 0; y < CARD_HEIGHT; y += STEP / 2) {
+    const int row = static_cast<int>(y / (STEP / 2));
+    for (double x = (row % 2) * STEP / 2; x < CARD_WIDTH; x += STEP) Circle(cr, x, y, 1.6);
   }
   SetColor(cr, WithAlpha(b.accent, 0.8));
   cairo_fill(cr);
-  Medallion(cr, b, kSpades, 30);
+  Medallion(cr, b, SPADES, 30);
 }
 
 void Rosette(cairo_t* cr, const Back& b) {
@@ -64,7 +64,7 @@ void Rosette(cairo_t* cr, const Back& b) {
     const double r = ring * 15.0;
     for (int i = 0; i < petals; ++i) {
       Saved s(cr);
-      cairo_translate(cr, kMidX, kMidY);
+      cairo_translate(cr, MID_X, MID_Y);
       cairo_rotate(cr, (i + 0.5 * (ring % 2)) * 2 * M_PI / petals);
       cairo_translate(cr, 0, -r);
       cairo_scale(cr, 0.45, 1);
@@ -73,34 +73,34 @@ void Rosette(cairo_t* cr, const Back& b) {
     SetColor(cr, ring % 2 ? WithAlpha(b.accent, 0.55) : WithAlpha(Lighter(b.top, 0.25), 0.8));
     cairo_fill(cr);
   }
-  Medallion(cr, b, kHearts, 22);
+  Medallion(cr, b, HEARTS, 22);
 }
 
 void Weave(cairo_t* cr, const Back& b) {
-  constexpr double kCell = 18;
-  for (double y = 0; y < CARD_HEIGHT; y += kCell) {
-    for (double x = 0; x < CARD_WIDTH; x += kCell) {
-      const bool across = (static_cast<int>(x / kCell) + static_cast<int>(y / kCell)) % 2 == 0;
+  constexpr double CELL = 18;
+  for (double y = 0; y < CARD_HEIGHT; y += CELL) {
+    for (double x = 0; x < CARD_WIDTH; x += CELL) {
+      const bool across = (static_cast<int>(x / CELL) + static_cast<int>(y / CELL)) % 2 == 0;
       for (int k = 0; k < 3; ++k) {
         if (across) {
-          RoundedRect(cr, x + 1, y + 1 + k * 6, kCell - 2, 4.5, 2);
+          RoundedRect(cr, x + 1, y + 1 + k * 6, CELL - 2, 4.5, 2);
         } else {
-          RoundedRect(cr, x + 1 + k * 6, y + 1, 4.5, kCell - 2, 2);
+          RoundedRect(cr, x + 1 + k * 6, y + 1, 4.5, CELL - 2, 2);
         }
       }
       SetColor(cr, WithAlpha(b.accent, across ? 0.55 : 0.35));
       cairo_fill(cr);
     }
   }
-  Medallion(cr, b, kClubs, 28);
+  Medallion(cr, b, CLUBS, 28);
 }
 
 void Deco(cairo_t* cr, const Back& b) {
-  constexpr double kR = 14;
-  for (int row = 0; row * kR * 0.9 < CARD_HEIGHT + kR; ++row) {
-    const double y = row * kR * 0.9;
-    for (double x = (row % 2) * kR - kR; x < CARD_WIDTH + kR; x += 2 * kR) {
-      for (double r = kR; r > 3; r -= 4.5) {
+  constexpr double R = 14;
+  for (int row = 0; row * R * 0.9 < CARD_HEIGHT + R; ++row) {
+    const double y = row * R * 0.9;
+    for (double x = (row % 2) * R - R; x < CARD_WIDTH + R; x += 2 * R) {
+      for (double r = R; r > 3; r -= 4.5) {
         cairo_new_sub_path(cr);
         cairo_arc_negative(cr, x, y, r, M_PI, 0);
       }
@@ -108,15 +108,15 @@ void Deco(cairo_t* cr, const Back& b) {
   }
   Stroke(cr, WithAlpha(b.accent, 0.5), 1.1);
   // A gold diamond plaque in the middle.
-  cairo_move_to(cr, kMidX, kMidY - 46);
-  cairo_line_to(cr, kMidX + 32, kMidY);
-  cairo_line_to(cr, kMidX, kMidY + 46);
-  cairo_line_to(cr, kMidX - 32, kMidY);
+  cairo_move_to(cr, MID_X, MID_Y - 46);
+  cairo_line_to(cr, MID_X + 32, MID_Y);
+  cairo_line_to(cr, MID_X, MID_Y + 46);
+  cairo_line_to(cr, MID_X - 32, MID_Y);
   cairo_close_path(cr);
-  FillVertical(cr, kMidY - 46, kMidY + 46, b.top, b.bottom);
+  FillVertical(cr, MID_Y - 46, MID_Y + 46, b.top, b.bottom);
   StrokeKeep(cr, b.accent, 2.2);
   cairo_new_path(cr);
-  SuitPath(cr, kDiamonds, kMidX, kMidY, 46);
+  SuitPath(cr, DIAMONDS, MID_X, MID_Y, 46);
   SetColor(cr, b.accent);
   cairo_fill(cr);
 }
@@ -135,13 +135,13 @@ void Stars(cairo_t* cr, const Back& b) {
   }
   SetColor(cr, WithAlpha(b.accent, 0.6));
   cairo_fill(cr);
-  Circle(cr, kMidX, kMidY, 38);
+  Circle(cr, MID_X, MID_Y, 38);
   SetColor(cr, WithAlpha(b.accent, 0.12));
   cairo_fill(cr);
-  Circle(cr, kMidX, kMidY, 38);
+  Circle(cr, MID_X, MID_Y, 38);
   Stroke(cr, WithAlpha(b.accent, 0.7), 1.5);
-  Star(cr, kMidX, kMidY, 30, 12, 5);
-  FillVertical(cr, kMidY - 30, kMidY + 30, Hex(0xfff3c4), Hex(0xf0c24b));
+  Star(cr, MID_X, MID_Y, 30, 12, 5);
+  FillVertical(cr, MID_Y - 30, MID_Y + 30, Hex(0xfff3c4), Hex(0xf0c24b));
   cairo_new_path(cr);
 }
 
@@ -154,71 +154,71 @@ void Waves(cairo_t* cr, const Back& b) {
     }
     Stroke(cr, WithAlpha(b.accent, row % 3 == 0 ? 0.75 : 0.35), row % 3 == 0 ? 1.6 : 1);
   }
-  RoundedRect(cr, kMidX - 34, kMidY - 26, 68, 52, 26);
-  FillVertical(cr, kMidY - 26, kMidY + 26, Lighter(b.top, 0.1), b.bottom);
+  RoundedRect(cr, MID_X - 34, MID_Y - 26, 68, 52, 26);
+  FillVertical(cr, MID_Y - 26, MID_Y + 26, Lighter(b.top, 0.1), b.bottom);
   StrokeKeep(cr, b.accent, 2);
   cairo_new_path(cr);
   for (int i = 0; i < 4; ++i) {
-    SuitPath(cr, i + 1, kMidX - 24 + i * 16, kMidY, 14);
+    SuitPath(cr, i + 1, MID_X - 24 + i * 16, MID_Y, 14);
   }
   SetColor(cr, b.accent);
   cairo_fill(cr);
 }
 
 void Sunburst(cairo_t* cr, const Back& b) {
-  constexpr int kRays = 36;
-  for (int i = 0; i < kRays; i += 2) {
-    const double a0 = i * 2 * M_PI / kRays, a1 = (i + 1) * 2 * M_PI / kRays;
-    cairo_move_to(cr, kMidX, kMidY);
-    cairo_line_to(cr, kMidX + 400 * std::cos(a0), kMidY + 400 * std::sin(a0));
-    cairo_line_to(cr, kMidX + 400 * std::cos(a1), kMidY + 400 * std::sin(a1));
+  constexpr int RAYS = 36;
+  for (int i = 0; i < RAYS; i += 2) {
+    const double a0 = i * 2 * M_PI / RAYS, a1 = (i + 1) * 2 * M_PI / RAYS;
+    cairo_move_to(cr, MID_X, MID_Y);
+    cairo_line_to(cr, MID_X + 400 * std::cos(a0), MID_Y + 400 * std::sin(a0));
+    cairo_line_to(cr, MID_X + 400 * std::cos(a1), MID_Y + 400 * std::sin(a1));
     cairo_close_path(cr);
   }
-  FillRadial(cr, kMidX, kMidY, 160, WithAlpha(b.accent, 0.55), WithAlpha(b.accent, 0.1));
+  FillRadial(cr, MID_X, MID_Y, 160, WithAlpha(b.accent, 0.55), WithAlpha(b.accent, 0.1));
   cairo_new_path(cr);
   for (double r : {70.0, 58.0}) {
-    Circle(cr, kMidX, kMidY, r);
+    Circle(cr, MID_X, MID_Y, r);
     Stroke(cr, WithAlpha(b.accent, 0.7), 1.2);
   }
-  Circle(cr, kMidX, kMidY, 34);
-  FillRadial(cr, kMidX, kMidY - 8, 40, Hex(0xfff1c9), b.accent);
+  Circle(cr, MID_X, MID_Y, 34);
+  FillRadial(cr, MID_X, MID_Y - 8, 40, Hex(0xfff1c9), b.accent);
   cairo_new_path(cr);
-  Star(cr, kMidX, kMidY, 22, 9, 8);
+  Star(cr, MID_X, MID_Y, 22, 9, 8);
   SetColor(cr, b.bottom);
   cairo_fill(cr);
 }
 
 void Web(cairo_t* cr, const Back& b) {
-  constexpr int kSpokes = 14;
+  constexpr int SPOKES = 14;
   const double reach = 180;
-  for (int i = 0; i < kSpokes; ++i) {
-    const double a = i * 2 * M_PI / kSpokes;
-    cairo_move_to(cr, kMidX, kMidY);
-    cairo_line_to(cr, kMidX + reach * std::cos(a), kMidY + reach * std::sin(a));
+  for (int i = 0; i < SPOKES; ++i) {
+    const double a = i * 2 * M_PI / SPOKES;
+    cairo_move_to(cr, MID_X, MID_Y);
+    cairo_line_to(cr, MID_X + reach * std::cos(a), MID_Y + reach * std::sin(a));
   }
   Stroke(cr, WithAlpha(b.accent, 0.7), 1.1);
   for (double r = 12; r < reach; r *= 1.28) {
-    for (int i = 0; i < kSpokes; ++i) {
-      const double a0 = i * 2 * M_PI / kSpokes, a1 = (i + 1) * 2 * M_PI / kSpokes;
+    for (int i = 0; i < SPOKES; ++i) {
+      const double a0 = i * 2 * M_PI / SPOKES, a1 = (i + 1) * 2 * M_PI / SPOKES;
       const double am = (a0 + a1) / 2, sag = r * 0.84;
-      const double x0 = kMidX + r * std::cos(a0), y0 = kMidY + r * std::sin(a0);
+      const double x0 = MID_X + r * std::cos(a0), y0 = MID_Y + r * std::sin(a0);
       if (i == 0) cairo_move_to(cr, x0, y0);
-      cairo_curve_to(cr, kMidX + sag * std::cos(am - 0.1), kMidY + sag * std::sin(am - 0.1),
-                     kMidX + sag * std::cos(am + 0.1), kMidY + sag * std::sin(am + 0.1),
-                     kMidX + r * std::cos(a1), kMidY + r * std::sin(a1));
+      cairo_curve_to(cr, MID_X + sag * std::cos(am - 0.1), MID_Y + sag * std::sin(am - 0.1),
+                     MID_X + sag * std::cos(am + 0.1), MID_Y + sag * std::sin(am + 0.1),
+                     MID_X + r * std::cos(a1), MID_Y + r * std::sin(a1));
     }
     cairo_close_path(cr);
   }
   Stroke(cr, WithAlpha(b.accent, 0.55), 0.9);
-  Circle(cr, kMidX, kMidY, 20);
-  FillRadial(cr, kMidX, kMidY - 6, 24, Lighter(b.accent, 0.3), Darker(b.accent, 0.3));
+  Circle(cr, MID_X, MID_Y, 20);
+  FillRadial(cr, MID_X, MID_Y - 6, 24, Lighter(b.accent, 0.3), Darker(b.accent, 0.3));
   cairo_new_path(cr);
-  SuitPath(cr, kSpades, kMidX, kMidY, 22);
+  SuitPath(cr, SPADES, MID_X, MID_Y, 22);
   SetColor(cr, b.bottom);
   cairo_fill(cr);
 }
 
-const Back kBacks[] = {
+const Back BACKS[] = {
     {"01", "royal blue lattice with a spade medallion", Hex(0x2f63b8), Hex(0x173c7e), Hex(0xb9d0f5),
      Lattice},
     {"02", "crimson rosette", Hex(0xb8283a), Hex(0x7c1420), Hex(0xf6c3a8), Rosette},
@@ -239,26 +239,26 @@ void DrawBack(Canvas& c, const Back& b) {
   cairo_new_path(cr);
   {
     Saved s(cr);
-    RoundedRect(cr, kFieldX, kFieldY, kFieldW, kFieldH, kFieldRadius);
-    FillRadial(cr, kMidX, kMidY * 0.8, CARD_HEIGHT * 0.7, b.top, b.bottom);
+    RoundedRect(cr, FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_RADIUS);
+    FillRadial(cr, MID_X, MID_Y * 0.8, CARD_HEIGHT * 0.7, b.top, b.bottom);
     cairo_clip(cr);
     cairo_new_path(cr);
     b.pattern(cr, b);
   }
-  RoundedRect(cr, kFieldX + 4, kFieldY + 4, kFieldW - 8, kFieldH - 8, kFieldRadius - 3);
+  RoundedRect(cr, FIELD_X + 4, FIELD_Y + 4, FIELD_W - 8, FIELD_H - 8, FIELD_RADIUS - 3);
   Stroke(cr, WithAlpha(b.accent, 0.85), 1.2);
-  RoundedRect(cr, kFieldX, kFieldY, kFieldW, kFieldH, kFieldRadius);
+  RoundedRect(cr, FIELD_X, FIELD_Y, FIELD_W, FIELD_H, FIELD_RADIUS);
   Stroke(cr, Darker(b.bottom, 0.3), 1);
 }
 
 }  // namespace
 
 void AddBackJobs(Output& out, Jobs& jobs) {
-  for (const Back& b : kBacks) {
+  for (const Back& b : BACKS) {
     jobs.push_back([&out, &b] {
       Canvas c(CARD_WIDTH, CARD_HEIGHT);
       DrawBack(c, b);
-      out.Picture(std::string(kCardFolder) + "/" + kCardBackPrefix + b.id, c,
+      out.Picture(std::string(CARD_FOLDER) + "/" + CARD_BACK_PREFIX + b.id, c,
                   std::string("card back: ") + b.note);
     });
   }

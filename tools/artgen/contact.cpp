@@ -11,33 +11,33 @@
 namespace artgen {
 namespace {
 
-constexpr int kMargin = 24;
-constexpr double kSheetFaceScale = 0.5;
-constexpr int kCellGap = 4;
-constexpr double kFanCardWidth = 70;  // about the width of a card on a phone in portrait
-constexpr double kFanStep = 35;       // the portrait fan step, in the same units
+constexpr int MARGIN = 24;
+constexpr double SHEET_FACE_SCALE = 0.5;
+constexpr int CELL_GAP = 4;
+constexpr double FAN_CARD_WIDTH = 70;  // about the width of a card on a phone in portrait
+constexpr double FAN_STEP = 35;       // the portrait fan step, in the same units
 
-const Rgba kSheetBg = Hex(0x254f39);
-const Rgba kLabel = Hex(0xf1f5f2);
+const Rgba SHEET_BG = Hex(0x254f39);
+const Rgba LABEL = Hex(0xf1f5f2);
 
 bool StartsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
 }
 
 void Title(cairo_t* cr, const std::string& text, double x, double y) {
-  TopLeftText(cr, text, Font::SansBold, 22, x, y, kLabel);
+  TopLeftText(cr, text, Font::SansBold, 22, x, y, LABEL);
 }
 
 // A fanned pile as a player sees it: each card covers all of the one below but its top strip.
 void Fan(cairo_t* cr, cairo_surface_t* atlas, const std::vector<std::pair<int, int>>& cards,
          double x, double y) {
-  const double scale = kFanCardWidth / CARD_WIDTH;
+  const double scale = FAN_CARD_WIDTH / CARD_WIDTH;
   for (size_t i = 0; i < cards.size(); ++i) {
     const auto [suit, rank] = cards[i];
-    const int sx = kAtlasGap + (rank - 1) * (CARD_WIDTH + kAtlasGap);
-    const int sy = kAtlasGap + (suit - 1) * (CARD_HEIGHT + kAtlasGap);
+    const int sx = ATLAS_GAP + (rank - 1) * (CARD_WIDTH + ATLAS_GAP);
+    const int sy = ATLAS_GAP + (suit - 1) * (CARD_HEIGHT + ATLAS_GAP);
     Saved s(cr);
-    cairo_translate(cr, x, y + i * kFanStep);
+    cairo_translate(cr, x, y + i * FAN_STEP);
     cairo_scale(cr, scale, scale);
     cairo_rectangle(cr, 0, 0, CARD_WIDTH, CARD_HEIGHT);
     cairo_clip(cr);
@@ -51,35 +51,35 @@ void CardsSheet(const Output& out, const std::string& file) {
   const auto entries = out.Entries();
   std::vector<std::string> backs, thumbs;
   for (const auto& e : entries) {
-    if (StartsWith(e.path, std::string(kCardFolder) + "/" + kCardBackPrefix)) backs.push_back(e.path);
-    if (StartsWith(e.path, std::string(kThumbnailFolder) + "/")) thumbs.push_back(e.path);
+    if (StartsWith(e.path, std::string(CARD_FOLDER) + "/" + CARD_BACK_PREFIX)) backs.push_back(e.path);
+    if (StartsWith(e.path, std::string(THUMBNAIL_FOLDER) + "/")) thumbs.push_back(e.path);
   }
-  const double cell_w = CARD_WIDTH * kSheetFaceScale + kCellGap;
-  const double cell_h = CARD_HEIGHT * kSheetFaceScale + kCellGap;
-  const double fan_w = kFanCardWidth + 14;
-  const double section_h = 34 + kSuitCount * cell_h + 12;
-  const int width = static_cast<int>(2 * kMargin + kRankCount * cell_w + 20 + 4 * fan_w);
+  const double cell_w = CARD_WIDTH * SHEET_FACE_SCALE + CELL_GAP;
+  const double cell_h = CARD_HEIGHT * SHEET_FACE_SCALE + CELL_GAP;
+  const double fan_w = FAN_CARD_WIDTH + 14;
+  const double section_h = 34 + SUIT_COUNT * cell_h + 12;
+  const int width = static_cast<int>(2 * MARGIN + RANK_COUNT * cell_w + 20 + 4 * fan_w);
   const double thumb_w = 120, thumb_h = thumb_w * 16 / 9;
-  const int height = static_cast<int>(kMargin + kFaceStyleCount * section_h + 34 + cell_h + 12 +
-                                      34 + thumb_h + kMargin);
+  const int height = static_cast<int>(MARGIN + FACE_STYLE_COUNT * section_h + 34 + cell_h + 12 +
+                                      34 + thumb_h + MARGIN);
   Canvas sheet(width, height);
   cairo_t* cr = sheet.cr();
-  SetColor(cr, kSheetBg);
+  SetColor(cr, SHEET_BG);
   cairo_paint(cr);
-  double y = kMargin;
-  for (int style = 1; style <= kFaceStyleCount; ++style) {
+  double y = MARGIN;
+  for (int style = 1; style <= FACE_STYLE_COUNT; ++style) {
     char path[64];
-    std::snprintf(path, sizeof path, "%s/%s%02d.png", out.root().c_str(), kFaceAtlasPrefix, style);
+    std::snprintf(path, sizeof path, "%s/%s%02d.png", out.root().c_str(), FACE_ATLAS_PREFIX, style);
     Canvas atlas = Canvas::LoadPng(path);
-    Title(cr, "Face style " + std::to_string(style), kMargin, y);
+    Title(cr, "Face style " + std::to_string(style), MARGIN, y);
     const double top = y + 34;
-    for (int suit = 1; suit <= kSuitCount; ++suit) {
-      for (int rank = 1; rank <= kRankCount; ++rank) {
+    for (int suit = 1; suit <= SUIT_COUNT; ++suit) {
+      for (int rank = 1; rank <= RANK_COUNT; ++rank) {
         Saved s(cr);
-        cairo_translate(cr, kMargin + (rank - 1) * cell_w, top + (suit - 1) * cell_h);
-        cairo_scale(cr, kSheetFaceScale, kSheetFaceScale);
-        const int sx = kAtlasGap + (rank - 1) * (CARD_WIDTH + kAtlasGap);
-        const int sy = kAtlasGap + (suit - 1) * (CARD_HEIGHT + kAtlasGap);
+        cairo_translate(cr, MARGIN + (rank - 1) * cell_w, top + (suit - 1) * cell_h);
+        cairo_scale(cr, SHEET_FACE_SCALE, SHEET_FACE_SCALE);
+        const int sx = ATLAS_GAP + (rank - 1) * (CARD_WIDTH + ATLAS_GAP);
+        const int sy = ATLAS_GAP + (suit - 1) * (CARD_HEIGHT + ATLAS_GAP);
         cairo_rectangle(cr, 0, 0, CARD_WIDTH, CARD_HEIGHT);
         cairo_clip(cr);
         cairo_set_source_surface(cr, atlas.surface(), -sx, -sy);
@@ -87,32 +87,32 @@ void CardsSheet(const Output& out, const std::string& file) {
         cairo_paint(cr);
       }
     }
-    const double fx = kMargin + kRankCount * cell_w + 20;
+    const double fx = MARGIN + RANK_COUNT * cell_w + 20;
     Fan(cr, atlas.surface(),
-        {{kSpades, 13}, {kHearts, 12}, {kSpades, 11}, {kHearts, 10}, {kSpades, 9}, {kHearts, 8}},
+        {{SPADES, 13}, {HEARTS, 12}, {SPADES, 11}, {HEARTS, 10}, {SPADES, 9}, {HEARTS, 8}},
         fx, top);
     Fan(cr, atlas.surface(),
-        {{kDiamonds, 7}, {kClubs, 6}, {kDiamonds, 5}, {kClubs, 4}, {kDiamonds, 3}, {kClubs, 2}},
+        {{DIAMONDS, 7}, {CLUBS, 6}, {DIAMONDS, 5}, {CLUBS, 4}, {DIAMONDS, 3}, {CLUBS, 2}},
         fx + fan_w, top);
     Fan(cr, atlas.surface(),
-        {{kClubs, 1}, {kHearts, 1}, {kSpades, 1}, {kDiamonds, 1}, {kClubs, 10}, {kClubs, 13}},
+        {{CLUBS, 1}, {HEARTS, 1}, {SPADES, 1}, {DIAMONDS, 1}, {CLUBS, 10}, {CLUBS, 13}},
         fx + 2 * fan_w, top);
     Fan(cr, atlas.surface(),
-        {{kDiamonds, 13}, {kDiamonds, 12}, {kDiamonds, 11}, {kSpades, 10}, {kHearts, 9}, {kSpades, 1}},
+        {{DIAMONDS, 13}, {DIAMONDS, 12}, {DIAMONDS, 11}, {SPADES, 10}, {HEARTS, 9}, {SPADES, 1}},
         fx + 3 * fan_w, top);
     y += section_h;
   }
-  Title(cr, "Card backs", kMargin, y);
+  Title(cr, "Card backs", MARGIN, y);
   for (size_t i = 0; i < backs.size(); ++i) {
     Canvas back = Canvas::LoadPng(out.root() + "/" + backs[i] + ".png");
-    PaintScaled(cr, back.surface(), kMargin + i * cell_w, y + 34, CARD_WIDTH * kSheetFaceScale,
-                CARD_HEIGHT * kSheetFaceScale);
+    PaintScaled(cr, back.surface(), MARGIN + i * cell_w, y + 34, CARD_WIDTH * SHEET_FACE_SCALE,
+                CARD_HEIGHT * SHEET_FACE_SCALE);
   }
   y += 34 + cell_h + 12;
-  Title(cr, "Table backdrops", kMargin, y);
+  Title(cr, "Table backdrops", MARGIN, y);
   for (size_t i = 0; i < thumbs.size(); ++i) {
     Canvas t = Canvas::LoadPng(out.root() + "/" + thumbs[i] + ".png");
-    PaintScaled(cr, t.surface(), kMargin + i * (thumb_w + 12), y + 34, thumb_w, thumb_h);
+    PaintScaled(cr, t.surface(), MARGIN + i * (thumb_w + 12), y + 34, thumb_w, thumb_h);
   }
   sheet.SavePng(file);
 }
@@ -135,33 +135,33 @@ void Checker(cairo_t* cr, double x, double y, double w, double h) {
 void UiSheet(const Output& out, const std::string& file) {
   std::vector<Written> items;
   for (const auto& e : out.Entries()) {
-    const bool table = StartsWith(e.path, std::string(kCardFolder) + "/") &&
-                       !StartsWith(e.path, std::string(kCardFolder) + "/" + kCardBackPrefix);
-    if (table || StartsWith(e.path, std::string(kUiFolder) + "/")) items.push_back(e);
+    const bool table = StartsWith(e.path, std::string(CARD_FOLDER) + "/") &&
+                       !StartsWith(e.path, std::string(CARD_FOLDER) + "/" + CARD_BACK_PREFIX);
+    if (table || StartsWith(e.path, std::string(UI_FOLDER) + "/")) items.push_back(e);
   }
-  constexpr int kCols = 9;
-  constexpr double kCellW = 170, kCellH = 196, kBox = 150;
-  const int rows = static_cast<int>((items.size() + kCols - 1) / kCols);
-  Canvas sheet(static_cast<int>(2 * kMargin + kCols * kCellW),
-               static_cast<int>(2 * kMargin + 34 + rows * kCellH));
+  constexpr int COLS = 9;
+  constexpr double CELL_W = 170, CELL_H = 196, BOX = 150;
+  const int rows = static_cast<int>((items.size() + COLS - 1) / COLS);
+  Canvas sheet(static_cast<int>(2 * MARGIN + COLS * CELL_W),
+               static_cast<int>(2 * MARGIN + 34 + rows * CELL_H));
   cairo_t* cr = sheet.cr();
   SetColor(cr, Hex(0x2c3440));
   cairo_paint(cr);
-  Title(cr, "Interface and table pictures", kMargin, kMargin);
+  Title(cr, "Interface and table pictures", MARGIN, MARGIN);
   for (size_t i = 0; i < items.size(); ++i) {
-    const double cx = kMargin + (i % kCols) * kCellW;
-    const double cy = kMargin + 34 + (i / kCols) * kCellH;
-    Checker(cr, cx + 6, cy, kBox + 4, kBox + 4);
+    const double cx = MARGIN + (i % COLS) * CELL_W;
+    const double cy = MARGIN + 34 + (i / COLS) * CELL_H;
+    Checker(cr, cx + 6, cy, BOX + 4, BOX + 4);
     Canvas pic = Canvas::LoadPng(out.root() + "/" + items[i].path + ".png");
-    const double fit = std::min({1.0, kBox / pic.width(), kBox / pic.height()});
+    const double fit = std::min({1.0, BOX / pic.width(), BOX / pic.height()});
     const double w = pic.width() * fit, h = pic.height() * fit;
-    PaintScaled(cr, pic.surface(), cx + 8 + (kBox - w) / 2, cy + 2 + (kBox - h) / 2, w, h);
+    PaintScaled(cr, pic.surface(), cx + 8 + (BOX - w) / 2, cy + 2 + (BOX - h) / 2, w, h);
     std::string name = items[i].path.substr(items[i].path.rfind('/') + 1);
     const double squeeze = std::min(1.0, 150.0 / std::max(1.0, MeasureText(cr, name, Font::Sans, 12).w));
-    CenterText(cr, name, Font::Sans, 12, cx + 8 + kBox / 2, cy + kBox + 16, kLabel, squeeze);
+    CenterText(cr, name, Font::Sans, 12, cx + 8 + BOX / 2, cy + BOX + 16, LABEL, squeeze);
     char size[32];
     std::snprintf(size, sizeof size, "%dx%d", items[i].width, items[i].height);
-    CenterText(cr, size, Font::Sans, 10, cx + 8 + kBox / 2, cy + kBox + 32, Hex(0xaab4bf));
+    CenterText(cr, size, Font::Sans, 10, cx + 8 + BOX / 2, cy + BOX + 32, Hex(0xaab4bf));
   }
   sheet.SavePng(file);
 }

@@ -8,11 +8,11 @@ namespace artgen {
 namespace {
 
 // The half figure is drawn in a box of this size; its lower edge is the panel's centre line.
-constexpr double kHalfW = 136;
-constexpr double kHalfH = 92;
-constexpr double kHeadX = 68;
-constexpr double kHeadY = 40;
-constexpr double kHeadR = 16;
+constexpr double HALF_W = 136;
+constexpr double HALF_H = 92;
+constexpr double HEAD_X = 68;
+constexpr double HEAD_Y = 40;
+constexpr double HEAD_R = 16;
 
 void Outline(cairo_t* cr, Rgba line) {
   SetColor(cr, line);
@@ -90,34 +90,34 @@ void Halberd(cairo_t* cr, Rgba gold, Rgba line) {
 }
 
 void Robe(cairo_t* cr, int rank, int suit, Rgba ink, const CourtPalette& p, Rgba line) {
-  cairo_move_to(cr, 12, kHalfH);
+  cairo_move_to(cr, 12, HALF_H);
   cairo_curve_to(cr, 14, 72, 32, 62, 52, 58);
   cairo_line_to(cr, 84, 58);
-  cairo_curve_to(cr, 104, 62, 122, 72, 124, kHalfH);
+  cairo_curve_to(cr, 104, 62, 122, 72, 124, HALF_H);
   cairo_close_path(cr);
-  FillVertical(cr, 58, kHalfH, Lighter(p.robe, 0.18), Darker(p.robe, 0.12));
+  FillVertical(cr, 58, HALF_H, Lighter(p.robe, 0.18), Darker(p.robe, 0.12));
   Outline(cr, line);
   // Front band with the suit emblem.
   cairo_move_to(cr, 60, 60);
   cairo_line_to(cr, 76, 60);
-  cairo_line_to(cr, 79, kHalfH);
-  cairo_line_to(cr, 57, kHalfH);
+  cairo_line_to(cr, 79, HALF_H);
+  cairo_line_to(cr, 57, HALF_H);
   cairo_close_path(cr);
   FillAndOutline(cr, p.trim, line);
-  Circle(cr, kHeadX, 80, 7.5);
+  Circle(cr, HEAD_X, 80, 7.5);
   FillAndOutline(cr, Hex(0xffffff), line);
-  SuitPath(cr, suit, kHeadX, 80, 10);
+  SuitPath(cr, suit, HEAD_X, 80, 10);
   SetColor(cr, ink);
   cairo_fill(cr);
   // Shoulder patterns differ by rank so the three courts read apart at a glance.
   for (int side = -1; side <= 1; side += 2) {
-    const double sx = kHeadX + side * 36;
-    if (rank == kKing) {
+    const double sx = HEAD_X + side * 36;
+    if (rank == KING) {
       for (int i = 0; i < 3; ++i) {
         Circle(cr, sx + side * i * 5, 70 + i * 6, 2.2);
         FillAndOutline(cr, p.trim, line);
       }
-    } else if (rank == kQueen) {
+    } else if (rank == QUEEN) {
       cairo_move_to(cr, sx - 6, 68);
       cairo_curve_to(cr, sx - 3, 74, sx + 3, 74, sx + 6, 68);
       SetColor(cr, p.trim);
@@ -134,15 +134,15 @@ void Robe(cairo_t* cr, int rank, int suit, Rgba ink, const CourtPalette& p, Rgba
   }
   // Collar.
   cairo_save(cr);
-  cairo_translate(cr, kHeadX, 59);
+  cairo_translate(cr, HEAD_X, 59);
   cairo_scale(cr, 1, 0.33);
   Circle(cr, 0, 0, 19);
   cairo_restore(cr);
-  const Rgba collar = rank == kKing ? Hex(0xfbfbf7) : (rank == kQueen ? p.trim : Lighter(p.robe, 0.5));
+  const Rgba collar = rank == KING ? Hex(0xfbfbf7) : (rank == QUEEN ? p.trim : Lighter(p.robe, 0.5));
   FillAndOutline(cr, collar, line);
-  if (rank == kKing) {
+  if (rank == KING) {
     for (int i = -2; i <= 2; ++i) {
-      Circle(cr, kHeadX + i * 7, 59, 0.9);
+      Circle(cr, HEAD_X + i * 7, 59, 0.9);
       SetColor(cr, Hex(0x222222));
       cairo_fill(cr);
     }
@@ -150,44 +150,44 @@ void Robe(cairo_t* cr, int rank, int suit, Rgba ink, const CourtPalette& p, Rgba
 }
 
 void Head(cairo_t* cr, int rank, const CourtPalette& p, Rgba line) {
-  const Rgba hair = rank == kKing ? p.hair_king : (rank == kQueen ? p.hair_queen : p.hair_jack);
-  if (rank == kQueen) {  // long hair falls behind the head
-    RoundedRect(cr, kHeadX - 19, 26, 38, 32, 14);
+  const Rgba hair = rank == KING ? p.hair_king : (rank == QUEEN ? p.hair_queen : p.hair_jack);
+  if (rank == QUEEN) {  // long hair falls behind the head
+    RoundedRect(cr, HEAD_X - 19, 26, 38, 32, 14);
     FillAndOutline(cr, hair, line);
   }
-  cairo_rectangle(cr, kHeadX - 5, 50, 10, 8);
+  cairo_rectangle(cr, HEAD_X - 5, 50, 10, 8);
   FillAndOutline(cr, Darker(p.skin, 0.06), line);
-  Circle(cr, kHeadX, kHeadY, kHeadR);
+  Circle(cr, HEAD_X, HEAD_Y, HEAD_R);
   FillAndOutline(cr, p.skin, line);
   // Hair on top of the head.
-  cairo_move_to(cr, kHeadX - kHeadR, kHeadY - 1);
-  cairo_curve_to(cr, kHeadX - kHeadR, kHeadY - 16, kHeadX + kHeadR, kHeadY - 16, kHeadX + kHeadR,
-                 kHeadY - 1);
-  cairo_curve_to(cr, kHeadX + 6, kHeadY - 7, kHeadX - 6, kHeadY - 7, kHeadX - kHeadR, kHeadY - 1);
+  cairo_move_to(cr, HEAD_X - HEAD_R, HEAD_Y - 1);
+  cairo_curve_to(cr, HEAD_X - HEAD_R, HEAD_Y - 16, HEAD_X + HEAD_R, HEAD_Y - 16, HEAD_X + HEAD_R,
+                 HEAD_Y - 1);
+  cairo_curve_to(cr, HEAD_X + 6, HEAD_Y - 7, HEAD_X - 6, HEAD_Y - 7, HEAD_X - HEAD_R, HEAD_Y - 1);
   cairo_close_path(cr);
   FillAndOutline(cr, hair, line);
   // Face.
   for (int side = -1; side <= 1; side += 2) {
-    Circle(cr, kHeadX + side * 4.6, kHeadY, 1.5);
+    Circle(cr, HEAD_X + side * 4.6, HEAD_Y, 1.5);
     SetColor(cr, Hex(0x2b2b2b));
     cairo_fill(cr);
-    Circle(cr, kHeadX + side * 8, kHeadY + 5, 2.6);
+    Circle(cr, HEAD_X + side * 8, HEAD_Y + 5, 2.6);
     SetColor(cr, WithAlpha(Hex(0xe57373), 0.35));
     cairo_fill(cr);
   }
-  if (rank == kKing) {
-    cairo_move_to(cr, kHeadX - 12, kHeadY + 3);
-    cairo_curve_to(cr, kHeadX - 11, kHeadY + 20, kHeadX + 11, kHeadY + 20, kHeadX + 12, kHeadY + 3);
-    cairo_curve_to(cr, kHeadX + 7, kHeadY + 10, kHeadX - 7, kHeadY + 10, kHeadX - 12, kHeadY + 3);
+  if (rank == KING) {
+    cairo_move_to(cr, HEAD_X - 12, HEAD_Y + 3);
+    cairo_curve_to(cr, HEAD_X - 11, HEAD_Y + 20, HEAD_X + 11, HEAD_Y + 20, HEAD_X + 12, HEAD_Y + 3);
+    cairo_curve_to(cr, HEAD_X + 7, HEAD_Y + 10, HEAD_X - 7, HEAD_Y + 10, HEAD_X - 12, HEAD_Y + 3);
     cairo_close_path(cr);
     FillAndOutline(cr, hair, line);
-    cairo_move_to(cr, kHeadX - 6, kHeadY + 8);
-    cairo_curve_to(cr, kHeadX - 3, kHeadY + 5, kHeadX + 3, kHeadY + 5, kHeadX + 6, kHeadY + 8);
+    cairo_move_to(cr, HEAD_X - 6, HEAD_Y + 8);
+    cairo_curve_to(cr, HEAD_X - 3, HEAD_Y + 5, HEAD_X + 3, HEAD_Y + 5, HEAD_X + 6, HEAD_Y + 8);
     SetColor(cr, Darker(hair, 0.3));
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
   } else {
-    cairo_arc(cr, kHeadX, kHeadY + 5, 3.2, 0.2 * M_PI, 0.8 * M_PI);
+    cairo_arc(cr, HEAD_X, HEAD_Y + 5, 3.2, 0.2 * M_PI, 0.8 * M_PI);
     SetColor(cr, Hex(0xa0453a));
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
@@ -196,12 +196,12 @@ void Head(cairo_t* cr, int rank, const CourtPalette& p, Rgba line) {
 
 void HalfFigure(cairo_t* cr, int rank, int suit, Rgba ink, const CourtPalette& p) {
   const Rgba line = Darker(p.robe, 0.55);
-  if (rank == kKing) Sword(cr, p.trim, line);
+  if (rank == KING) Sword(cr, p.trim, line);
   Robe(cr, rank, suit, ink, p, line);
   Head(cr, rank, p, line);
-  DrawHeadwear(cr, rank, kHeadX, kHeadY - 11, 36, p.trim, p.gem, Darker(p.robe, 0.15));
-  if (rank == kQueen) Flower(cr, Lighter(p.gem, 0.25), p.trim, line);
-  if (rank == kJack) Halberd(cr, p.trim, line);
+  DrawHeadwear(cr, rank, HEAD_X, HEAD_Y - 11, 36, p.trim, p.gem, Darker(p.robe, 0.15));
+  if (rank == QUEEN) Flower(cr, Lighter(p.gem, 0.25), p.trim, line);
+  if (rank == JACK) Halberd(cr, p.trim, line);
   SuitPath(cr, suit, 15, 14, 18);
   SetColor(cr, ink);
   cairo_fill(cr);
@@ -216,7 +216,7 @@ void DrawHeadwear(cairo_t* cr, int rank, double cx, double base_y, double width,
   cairo_scale(cr, width / 32.0, width / 32.0);
   const Rgba line = Darker(gold, 0.55);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  if (rank == kKing) {
+  if (rank == KING) {
     cairo_move_to(cr, -16, 2);
     cairo_line_to(cr, -16, -16);
     cairo_line_to(cr, -8, -7);
@@ -237,7 +237,7 @@ void DrawHeadwear(cairo_t* cr, int rank, double cx, double base_y, double width,
       Circle(cr, gx, 0, 2);
       FillAndOutline(cr, gx == 0 ? gem : Lighter(gem, 0.35), line);
     }
-  } else if (rank == kQueen) {
+  } else if (rank == QUEEN) {
     cairo_move_to(cr, -14, 2);
     cairo_line_to(cr, -11, -7);
     cairo_line_to(cr, -5, -3);
@@ -281,8 +281,8 @@ void DrawCourtPanel(cairo_t* cr, int rank, int suit, Rgba ink, const CourtPalett
   FillVertical(cr, y, y + h, Lighter(palette.panel, 0.3), palette.panel);
   cairo_clip_preserve(cr);
   cairo_new_path(cr);
-  const double sx = w / kHalfW;
-  const double sy = (h / 2) / kHalfH;
+  const double sx = w / HALF_W;
+  const double sy = (h / 2) / HALF_H;
   for (int half = 0; half < 2; ++half) {
     Saved hs(cr);
     if (half == 1) {  // the lower half is the upper one turned about the centre

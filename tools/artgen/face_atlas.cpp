@@ -9,16 +9,16 @@
 namespace artgen {
 
 void AddFaceJobs(Output& out, Jobs& jobs) {
-  for (int style = 1; style <= kFaceStyleCount; ++style) {
+  for (int style = 1; style <= FACE_STYLE_COUNT; ++style) {
     jobs.push_back([&out, style] {
-      const int w = kRankCount * (CARD_WIDTH + kAtlasGap) + kAtlasGap;
-      const int h = kSuitCount * (CARD_HEIGHT + kAtlasGap) + kAtlasGap;
+      const int w = RANK_COUNT * (CARD_WIDTH + ATLAS_GAP) + ATLAS_GAP;
+      const int h = SUIT_COUNT * (CARD_HEIGHT + ATLAS_GAP) + ATLAS_GAP;
       Canvas sheet(w, h);
       std::vector<AtlasSprite> sprites;
-      for (int suit = 1; suit <= kSuitCount; ++suit) {
-        for (int rank = 1; rank <= kRankCount; ++rank) {
-          const int x = kAtlasGap + (rank - 1) * (CARD_WIDTH + kAtlasGap);
-          const int y = kAtlasGap + (suit - 1) * (CARD_HEIGHT + kAtlasGap);
+      for (int suit = 1; suit <= SUIT_COUNT; ++suit) {
+        for (int rank = 1; rank <= RANK_COUNT; ++rank) {
+          const int x = ATLAS_GAP + (rank - 1) * (CARD_WIDTH + ATLAS_GAP);
+          const int y = ATLAS_GAP + (suit - 1) * (CARD_HEIGHT + ATLAS_GAP);
           {
             Saved s(sheet.cr());
             cairo_rectangle(sheet.cr(), x, y, CARD_WIDTH, CARD_HEIGHT);
@@ -32,7 +32,7 @@ void AddFaceJobs(Output& out, Jobs& jobs) {
         }
       }
       char path[64];
-      std::snprintf(path, sizeof path, "%s%02d", kFaceAtlasPrefix, style);
+      std::snprintf(path, sizeof path, "%s%02d", FACE_ATLAS_PREFIX, style);
       out.Atlas(path, sheet, sprites, "card faces of style " + std::to_string(style));
     });
   }

@@ -12,7 +12,7 @@
 namespace artgen {
 namespace {
 
-constexpr double kCentreX = CARD_WIDTH / 2.0;
+constexpr double CENTRE_X = CARD_WIDTH / 2.0;
 
 struct Look {
   Rgba paper_top, paper_bottom, border;
@@ -21,11 +21,11 @@ struct Look {
   CourtPalette court_black, court_red;
   Rgba ink(int suit) const {
     switch (suit) {
-      case kClubs:
+      case CLUBS:
         return clubs;
-      case kHearts:
+      case HEARTS:
         return hearts;
-      case kSpades:
+      case SPADES:
         return spades;
       default:
         return diamonds;
@@ -164,18 +164,18 @@ struct PipField {
 void NumberPips(cairo_t* cr, int suit, int rank, Rgba ink, const PipField& f) {
   for (auto [col, row] : PipPlaces(rank)) {
     const double cy = f.top + row * (f.bottom - f.top);
-    Pip(cr, suit, kCentreX + col * f.spread, cy, f.size, ink, f.turn_lower && row > 0.5);
+    Pip(cr, suit, CENTRE_X + col * f.spread, cy, f.size, ink, f.turn_lower && row > 0.5);
   }
 }
 
 void AceRing(cairo_t* cr, double cy, double r, Rgba ink) {
-  Circle(cr, kCentreX, cy, r);
+  Circle(cr, CENTRE_X, cy, r);
   SetColor(cr, WithAlpha(ink, 0.22));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   for (int i = 0; i < 24; ++i) {
     const double a = i * M_PI / 12;
-    Circle(cr, kCentreX + (r + 6) * std::cos(a), cy + (r + 6) * std::sin(a), 1.3);
+    Circle(cr, CENTRE_X + (r + 6) * std::cos(a), cy + (r + 6) * std::sin(a), 1.3);
   }
   SetColor(cr, WithAlpha(ink, 0.3));
   cairo_fill(cr);
@@ -196,15 +196,15 @@ void ClassicFace(cairo_t* cr, const Look& look, int suit, int rank, bool frame) 
   CornerIndex(cr, look, suit, rank, 44, 38);
   if (rank == 1) {
     const double cy = 162;
-    AceRing(cr, cy, suit == kSpades ? 64 : 58, ink);
-    Pip(cr, suit, kCentreX, cy, suit == kSpades ? 104 : 92, ink);
-    if (suit == kSpades) {
-      Circle(cr, kCentreX, cy - 2, 9);
+    AceRing(cr, cy, suit == SPADES ? 64 : 58, ink);
+    Pip(cr, suit, CENTRE_X, cy, suit == SPADES ? 104 : 92, ink);
+    if (suit == SPADES) {
+      Circle(cr, CENTRE_X, cy - 2, 9);
       SetColor(cr, WithAlpha(look.paper_top, 0.9));
       cairo_fill(cr);
-      Pip(cr, suit, kCentreX, cy - 2, 12, ink);
+      Pip(cr, suit, CENTRE_X, cy - 2, 12, ink);
     }
-  } else if (rank >= kJack) {
+  } else if (rank >= JACK) {
     DrawCourtPanel(cr, rank, suit, ink, look.court(suit), 20, 72, 140, 182);
   } else {
     NumberPips(cr, suit, rank, ink, {94, 234, 38, 34, true});
@@ -231,17 +231,17 @@ void JumboFace(cairo_t* cr, const Look& look, int suit, int rank) {
   const double squeeze = rank == 10 ? 0.78 : 1.0;
   BaselineText(cr, text, look.rank_font, 58 / 0.73, 9, 67, ink, squeeze);
   Pip(cr, suit, CARD_WIDTH - 36, 38, 50, ink);
-  if (rank >= kJack) {
+  if (rank >= JACK) {
     const CourtPalette& p = look.court(suit);
-    Circle(cr, kCentreX, 170, 54);
+    Circle(cr, CENTRE_X, 170, 54);
     FillVertical(cr, 116, 224, Lighter(p.trim, 0.75), Lighter(p.trim, 0.45));
     StrokeKeep(cr, Darker(p.trim, 0.2), 2);
     cairo_new_path(cr);
-    DrawHeadwear(cr, rank, kCentreX, 152, 70, p.trim, p.gem, p.robe);
-    Pip(cr, suit, kCentreX, 190, 46, ink);
+    DrawHeadwear(cr, rank, CENTRE_X, 152, 70, p.trim, p.gem, p.robe);
+    Pip(cr, suit, CENTRE_X, 190, 46, ink);
   } else {
     if (rank == 1) AceRing(cr, 168, 52, ink);
-    Pip(cr, suit, kCentreX, 168, rank == 1 ? 84 : 92, ink);
+    Pip(cr, suit, CENTRE_X, 168, rank == 1 ? 84 : 92, ink);
   }
   TurnedIndex(cr, look, suit, rank);
 }
@@ -262,22 +262,22 @@ void ModernFace(cairo_t* cr, const Look& look, int suit, int rank) {
   SetColor(cr, Mix(Hex(0xffffff), ink, 0.06));
   cairo_fill(cr);
   if (rank == 1) {
-    Circle(cr, kCentreX, 165, 58);
+    Circle(cr, CENTRE_X, 165, 58);
     SetColor(cr, Mix(Hex(0xffffff), ink, 0.12));
     cairo_fill(cr);
-    Pip(cr, suit, kCentreX, 165, 78, ink);
-  } else if (rank >= kJack) {
+    Pip(cr, suit, CENTRE_X, 165, 78, ink);
+  } else if (rank >= JACK) {
     const CourtPalette& p = look.court(suit);
-    Circle(cr, kCentreX, 168, 60);
+    Circle(cr, CENTRE_X, 168, 60);
     FillVertical(cr, 108, 228, Lighter(ink, 0.1), Darker(ink, 0.1));
     cairo_new_path(cr);
-    Circle(cr, kCentreX, 168, 53);
+    Circle(cr, CENTRE_X, 168, 53);
     SetColor(cr, WithAlpha(Hex(0xffffff), 0.5));
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    DrawHeadwear(cr, rank, kCentreX, 140, 48, p.trim, Hex(0xffffff), Lighter(ink, 0.35));
-    CenterText(cr, text, Font::SansBold, 56, kCentreX, 176, Hex(0xffffff));
-    Pip(cr, suit, kCentreX, 211, 14, Hex(0xffffff));
+    DrawHeadwear(cr, rank, CENTRE_X, 140, 48, p.trim, Hex(0xffffff), Lighter(ink, 0.35));
+    CenterText(cr, text, Font::SansBold, 56, CENTRE_X, 176, Hex(0xffffff));
+    Pip(cr, suit, CENTRE_X, 211, 14, Hex(0xffffff));
   } else {
     NumberPips(cr, suit, rank, ink, {96, 234, 36, 30, false});
   }
@@ -287,7 +287,7 @@ void ModernFace(cairo_t* cr, const Look& look, int suit, int rank) {
 
 void CardOutline(cairo_t* cr, double inset) {
   RoundedRect(cr, inset, inset, CARD_WIDTH - 2 * inset, CARD_HEIGHT - 2 * inset,
-              std::max(2.0, kCardCornerRadius - inset));
+              std::max(2.0, CARD_CORNER_RADIUS - inset));
 }
 
 void DrawFace(cairo_t* cr, int style, int suit, int rank) {

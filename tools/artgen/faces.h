@@ -9,8 +9,8 @@ namespace artgen {
 
 constexpr int CARD_WIDTH = 180;
 constexpr int CARD_HEIGHT = 267;
-constexpr double kCardCornerRadius = 14;
-constexpr int kFaceStyleCount = 5;
+constexpr double CARD_CORNER_RADIUS = 14;
+constexpr int FACE_STYLE_COUNT = 5;
 
 // The outline every card picture (face, back, slot, overlay) shares.
 void CardOutline(cairo_t* cr, double inset = 0);

@@ -19,15 +19,15 @@ void AddUiJobs(Output& out, Jobs& jobs);        // Texture/UI
 void AddCampaignJobs(Output& out, Jobs& jobs);  // SelfAd/remote_config
 
 // Folder and atlas names the game reads.
-inline constexpr const char* kFaceAtlasPrefix = "Card/cardstyle";
-inline constexpr const char* kCardFolder = "Texture/Card";
-inline constexpr const char* kBackdropFolder = "Texture/Bg";
-inline constexpr const char* kThumbnailFolder = "Texture/bg_thumbnail";
-inline constexpr const char* kUiFolder = "Texture/UI";
-inline constexpr const char* kCardBackPrefix = "Card-Back-BG-";
+inline constexpr const char* FACE_ATLAS_PREFIX = "Card/cardstyle";
+inline constexpr const char* CARD_FOLDER = "Texture/Card";
+inline constexpr const char* BACKDROP_FOLDER = "Texture/Bg";
+inline constexpr const char* THUMBNAIL_FOLDER = "Texture/bg_thumbnail";
+inline constexpr const char* UI_FOLDER = "Texture/UI";
+inline constexpr const char* CARD_BACK_PREFIX = "Card-Back-BG-";
 
 // Sprite layout of a face atlas: 13 ranks across, 4 suits down, a gap against bleeding.
-inline constexpr int kAtlasGap = 2;
+inline constexpr int ATLAS_GAP = 2;
 
 // Contact sheets for a person to look at, drawn from the written files.
 void WriteContactSheets(const Output& out, const std::string& cards_sheet,

@@ -11,9 +11,9 @@
 namespace artgen {
 namespace {
 
-constexpr const char* kCampaignRoot = "SelfAd/remote_config";
-constexpr int kPortraitW = 540, kPortraitH = 960;
-constexpr int kIconSize = 192;
+constexpr const char* CAMPAIGN_ROOT = "SelfAd/remote_config";
+constexpr int PORTRAIT_W = 540, PORTRAIT_H = 960;
+constexpr int ICON_SIZE = 192;
 
 enum class Motif { Tiles, Stack, Letters };
 
@@ -40,7 +40,7 @@ const std::vector<PromotedApp>& Apps() {
 }
 
 std::string Path(const char* folder, const std::string& name) {
-  return std::string(kCampaignRoot) + "/" + folder + "/" + name;
+  return std::string(CAMPAIGN_ROOT) + "/" + folder + "/" + name;
 }
 
 // The app's emblem inside a square of side `s` centred on (cx, cy).
@@ -116,12 +116,12 @@ Canvas Advert(const PromotedApp& app, int w, int h) {
 }
 
 Canvas Icon(const PromotedApp& app) {
-  Canvas c(kIconSize, kIconSize);
+  Canvas c(ICON_SIZE, ICON_SIZE);
   cairo_t* cr = c.cr();
-  RoundedRect(cr, 0, 0, kIconSize, kIconSize, kIconSize * 0.22);
-  FillVertical(cr, 0, kIconSize, Hex(app.top), Hex(app.bottom));
+  RoundedRect(cr, 0, 0, ICON_SIZE, ICON_SIZE, ICON_SIZE * 0.22);
+  FillVertical(cr, 0, ICON_SIZE, Hex(app.top), Hex(app.bottom));
   cairo_new_path(cr);
-  DrawMotif(cr, app, kIconSize / 2.0, kIconSize / 2.0, kIconSize * 0.7);
+  DrawMotif(cr, app, ICON_SIZE / 2.0, ICON_SIZE / 2.0, ICON_SIZE * 0.7);
   return c;
 }
 
@@ -152,11 +152,11 @@ void AddCampaignJobs(Output& out, Jobs& jobs) {
   for (const PromotedApp& app : Apps()) {
     const std::string key = app.key;
     jobs.push_back([&out, &app, key] {
-      out.Picture(Path("pic", key + "_portrait"), Advert(app, kPortraitW, kPortraitH),
+      out.Picture(Path("pic", key + "_portrait"), Advert(app, PORTRAIT_W, PORTRAIT_H),
                   std::string("campaign picture of ") + app.title);
     });
     jobs.push_back([&out, &app, key] {
-      out.Picture(Path("pic", key + "_landscape"), Advert(app, kPortraitH, kPortraitW),
+      out.Picture(Path("pic", key + "_landscape"), Advert(app, PORTRAIT_H, PORTRAIT_W),
                   std::string("campaign picture of ") + app.title);
     });
     jobs.push_back([&out, &app, key] {

@@ -6,17 +6,17 @@
 
 namespace artgen {
 
-bool IsRed(int suit) { return suit == kHearts || suit == kDiamonds; }
+bool IsRed(int suit) { return suit == HEARTS || suit == DIAMONDS; }
 
 std::string RankText(int rank) {
   switch (rank) {
     case 1:
       return "A";
-    case kJack:
+    case JACK:
       return "J";
-    case kQueen:
+    case QUEEN:
       return "Q";
-    case kKing:
+    case KING:
       return "K";
     default:
       return std::to_string(rank);
@@ -86,13 +86,13 @@ void SuitPath(cairo_t* cr, int suit, double cx, double cy, double size, bool ups
   if (upside_down) cairo_rotate(cr, M_PI);
   cairo_new_sub_path(cr);
   switch (suit) {
-    case kClubs:
+    case CLUBS:
       Club(cr);
       break;
-    case kHearts:
+    case HEARTS:
       Heart(cr);
       break;
-    case kSpades:
+    case SPADES:
       Spade(cr);
       break;
     default:

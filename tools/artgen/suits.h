@@ -8,12 +8,12 @@
 namespace artgen {
 
 // Suit numbers as the game names them.
-enum Suit { kClubs = 1, kHearts = 2, kSpades = 3, kDiamonds = 4 };
-constexpr int kSuitCount = 4;
-constexpr int kRankCount = 13;
-constexpr int kJack = 11;
-constexpr int kQueen = 12;
-constexpr int kKing = 13;
+enum Suit { CLUBS = 1, HEARTS = 2, SPADES = 3, DIAMONDS = 4 };
+constexpr int SUIT_COUNT = 4;
+constexpr int RANK_COUNT = 13;
+constexpr int JACK = 11;
+constexpr int QUEEN = 12;
+constexpr int KING = 13;
 
 bool IsRed(int suit);
 std::string RankText(int rank);

@@ -7,7 +7,7 @@
 
 namespace artgen {
 
-inline std::string UiPath(const std::string& name) { return std::string(kUiFolder) + "/" + name; }
+inline std::string UiPath(const std::string& name) { return std::string(UI_FOLDER) + "/" + name; }
 
 void AddIconJobs(Output& out, Jobs& jobs);   // white glyphs
 void AddFrameJobs(Output& out, Jobs& jobs);  // panels, buttons, bars, controls, calendar cells

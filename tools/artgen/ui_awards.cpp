@@ -14,10 +14,10 @@ namespace {
 struct Metal {
   Rgba light, mid, dark;
 };
-const Metal kGoldMetal{Hex(0xfff1a8), Hex(0xf2b92f), Hex(0xb8780f)};
-const Metal kSilverMetal{Hex(0xffffff), Hex(0xc9d0d8), Hex(0x7f8a96)};
-const Metal kBronzeMetal{Hex(0xffd3a8), Hex(0xd98a4a), Hex(0x8f4f22)};
-const Metal kGreyMetal{Hex(0xe6e8eb), Hex(0xb9bfc6), Hex(0x8d949c)};
+const Metal GOLD_METAL{Hex(0xfff1a8), Hex(0xf2b92f), Hex(0xb8780f)};
+const Metal SILVER_METAL{Hex(0xffffff), Hex(0xc9d0d8), Hex(0x7f8a96)};
+const Metal BRONZE_METAL{Hex(0xffd3a8), Hex(0xd98a4a), Hex(0x8f4f22)};
+const Metal GREY_METAL{Hex(0xe6e8eb), Hex(0xb9bfc6), Hex(0x8d949c)};
 
 void Emit(Output& out, const std::string& name, const Canvas& c, const std::string& note,
           const Border* border = nullptr) {
@@ -33,8 +33,8 @@ void Stars(Output& out) {
     shape(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (lit) {
-      FillVertical(cr, 8, 92, kGoldMetal.light, kGoldMetal.mid);
-      StrokeKeep(cr, kGoldMetal.dark, 3);
+      FillVertical(cr, 8, 92, GOLD_METAL.light, GOLD_METAL.mid);
+      StrokeKeep(cr, GOLD_METAL.dark, 3);
     } else {
       SetColor(cr, Hex(0xdfe3e8));
       cairo_fill_preserve(cr);
@@ -61,7 +61,7 @@ void Crown(Output& out, const std::string& name, const Metal& m, Rgba gem, const
     cairo_rectangle(cr, 16, 34, 96, 68);
   });
   cairo_t* cr = c.cr();
-  DrawHeadwear(cr, kKing, 64, 88, 100, m.mid, gem, m.mid);
+  DrawHeadwear(cr, KING, 64, 88, 100, m.mid, gem, m.mid);
   // Sheen along the band.
   RoundedRect(cr, 20, 80, 88, 4, 2);
   SetColor(cr, WithAlpha(Hex(0xffffff), 0.35));
@@ -115,20 +115,20 @@ void Medal(Output& out, const std::string& name, const Metal& m, Rgba strap_a, R
 }
 
 void Rays(Output& out) {
-  constexpr int kS = 512;
-  Canvas c(kS, kS);
+  constexpr int S = 512;
+  Canvas c(S, S);
   cairo_t* cr = c.cr();
-  constexpr int kRays = 24;
-  for (int i = 0; i < kRays; ++i) {
-    const double a0 = i * 2 * M_PI / kRays, a1 = a0 + M_PI / kRays;
-    cairo_move_to(cr, kS / 2.0, kS / 2.0);
-    cairo_arc(cr, kS / 2.0, kS / 2.0, kS / 2.0, a0, a1);
+  constexpr int RAYS = 24;
+  for (int i = 0; i < RAYS; ++i) {
+    const double a0 = i * 2 * M_PI / RAYS, a1 = a0 + M_PI / RAYS;
+    cairo_move_to(cr, S / 2.0, S / 2.0);
+    cairo_arc(cr, S / 2.0, S / 2.0, S / 2.0, a0, a1);
     cairo_close_path(cr);
   }
-  FillRadial(cr, kS / 2.0, kS / 2.0, kS / 2.0, Hex(0xfff3b8, 0.75), Hex(0xffd34d, 0.0));
+  FillRadial(cr, S / 2.0, S / 2.0, S / 2.0, Hex(0xfff3b8, 0.75), Hex(0xffd34d, 0.0));
   cairo_new_path(cr);
-  Circle(cr, kS / 2.0, kS / 2.0, kS * 0.28);
-  FillRadial(cr, kS / 2.0, kS / 2.0, kS * 0.28, Hex(0xffffff, 0.8), Hex(0xfff0a0, 0.0));
+  Circle(cr, S / 2.0, S / 2.0, S * 0.28);
+  FillRadial(cr, S / 2.0, S / 2.0, S * 0.28, Hex(0xffffff, 0.8), Hex(0xfff0a0, 0.0));
   Emit(out, "award_rays", c, "glowing sunburst behind an awarded crown or medal (turn it slowly)");
 }
 
@@ -149,39 +149,39 @@ void Trophy(Output& out) {
   for (int side = -1; side <= 1; side += 2) {
     cairo_move_to(cr, 80 + side * 40, 30);
     cairo_curve_to(cr, 80 + side * 68, 28, 80 + side * 66, 72, 80 + side * 30, 74);
-    SetColor(cr, kGoldMetal.dark);
+    SetColor(cr, GOLD_METAL.dark);
     cairo_set_line_width(cr, 9);
     cairo_stroke_preserve(cr);
-    SetColor(cr, kGoldMetal.mid);
+    SetColor(cr, GOLD_METAL.mid);
     cairo_set_line_width(cr, 5);
     cairo_stroke(cr);
   }
   cup(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(40, 0, 120, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, kGoldMetal.mid.r, kGoldMetal.mid.g, kGoldMetal.mid.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, kGoldMetal.light.r, kGoldMetal.light.g, kGoldMetal.light.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, kGoldMetal.dark.r, kGoldMetal.dark.g, kGoldMetal.dark.b);
+  cairo_pattern_add_color_stop_rgb(p, 0, GOLD_METAL.mid.r, GOLD_METAL.mid.g, GOLD_METAL.mid.b);
+  cairo_pattern_add_color_stop_rgb(p, 0.35, GOLD_METAL.light.r, GOLD_METAL.light.g, GOLD_METAL.light.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, GOLD_METAL.dark.r, GOLD_METAL.dark.g, GOLD_METAL.dark.b);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(p);
-  StrokeKeep(cr, Darker(kGoldMetal.dark, 0.2), 2);
+  StrokeKeep(cr, Darker(GOLD_METAL.dark, 0.2), 2);
   cairo_new_path(cr);
   RoundedRect(cr, 34, 14, 92, 10, 4);
-  FillVertical(cr, 14, 24, kGoldMetal.light, kGoldMetal.mid);
-  StrokeKeep(cr, kGoldMetal.dark, 2);
+  FillVertical(cr, 14, 24, GOLD_METAL.light, GOLD_METAL.mid);
+  StrokeKeep(cr, GOLD_METAL.dark, 2);
   cairo_new_path(cr);
   cairo_rectangle(cr, 72, 96, 16, 18);
-  FillVertical(cr, 96, 114, kGoldMetal.mid, kGoldMetal.dark);
+  FillVertical(cr, 96, 114, GOLD_METAL.mid, GOLD_METAL.dark);
   cairo_new_path(cr);
   RoundedRect(cr, 50, 112, 60, 12, 4);
-  FillVertical(cr, 112, 124, kGoldMetal.light, kGoldMetal.mid);
-  StrokeKeep(cr, kGoldMetal.dark, 2);
+  FillVertical(cr, 112, 124, GOLD_METAL.light, GOLD_METAL.mid);
+  StrokeKeep(cr, GOLD_METAL.dark, 2);
   cairo_new_path(cr);
   RoundedRect(cr, 42, 124, 76, 22, 5);
   FillVertical(cr, 124, 146, Hex(0x6b4a2e), Hex(0x3f2a18));
   cairo_new_path(cr);
   RoundedRect(cr, 62, 130, 36, 10, 2);
-  SetColor(cr, kGoldMetal.mid);
+  SetColor(cr, GOLD_METAL.mid);
   cairo_fill(cr);
   Star(cr, 80, 50, 18, 8, 5);
   SetColor(cr, WithAlpha(Hex(0xffffff), 0.85));
@@ -238,12 +238,12 @@ void Gift(Output& out) {
 }
 
 void Ribbon(Output& out) {
-  constexpr int kW = 512, kH = 128;
-  Canvas c(kW, kH);
+  constexpr int W = 512, H = 128;
+  Canvas c(W, H);
   cairo_t* cr = c.cr();
   const Rgba red = Hex(0xd9413c);
   for (int side = -1; side <= 1; side += 2) {
-    const double x = side < 0 ? 0 : kW;
+    const double x = side < 0 ? 0 : W;
     cairo_move_to(cr, x, 40);
     cairo_line_to(cr, x - side * 90, 40);
     cairo_line_to(cr, x - side * 90, 116);
@@ -259,11 +259,11 @@ void Ribbon(Output& out) {
     SetColor(cr, Darker(red, 0.55));
     cairo_fill(cr);
   }
-  RoundedRect(cr, 70, 14, kW - 140, 86, 6);
+  RoundedRect(cr, 70, 14, W - 140, 86, 6);
   FillVertical(cr, 14, 100, Lighter(red, 0.12), Darker(red, 0.08));
   cairo_new_path(cr);
-  cairo_rectangle(cr, 70, 22, kW - 140, 3);
-  cairo_rectangle(cr, 70, 89, kW - 140, 3);
+  cairo_rectangle(cr, 70, 22, W - 140, 3);
+  cairo_rectangle(cr, 70, 89, W - 140, 3);
   SetColor(cr, WithAlpha(Hex(0xffd9a0), 0.7));
   cairo_fill(cr);
   const Border b{140, 0, 140, 0};
@@ -300,28 +300,28 @@ void FannedCard(const Canvas& c, const FanPlace& p, const FanShadow& shadow, std
 }
 
 void Logo(Output& out) {
-  constexpr int kW = 480, kH = 320;
-  Canvas c(kW, kH);
-  const std::pair<int, int> fan[] = {{kSpades, 1}, {kHearts, 13}, {kClubs, 12}, {kDiamonds, 11}, {kSpades, 10}};
-  constexpr double kScale = 0.82;
+  constexpr int W = 480, H = 320;
+  Canvas c(W, H);
+  const std::pair<int, int> fan[] = {{SPADES, 1}, {HEARTS, 13}, {CLUBS, 12}, {DIAMONDS, 11}, {SPADES, 10}};
+  constexpr double SCALE = 0.82;
   for (int i = 0; i < 5; ++i) {
-    FannedCard(c, {kW / 2.0, kH - 30.0, (i - 2) * 0.22, kScale, 10}, {4, 5, 0.35}, fan[i]);
+    FannedCard(c, {W / 2.0, H - 30.0, (i - 2) * 0.22, SCALE, 10}, {4, 5, 0.35}, fan[i]);
   }
   Emit(out, "logo", c, "fan of five cards for the loading and home screens");
 }
 
 // The window's icon: two fanned spades on a tile of felt.
 void AppIcon(Output& out) {
-  constexpr int kSize = 128;
-  constexpr double kScale = 0.36;
-  Canvas c(kSize, kSize);
+  constexpr int SIZE = 128;
+  constexpr double SCALE = 0.36;
+  Canvas c(SIZE, SIZE);
   cairo_t* cr = c.cr();
-  RoundedRect(cr, 4, 4, kSize - 8, kSize - 8, 22);
-  FillVertical(cr, 4, kSize - 4, Hex(0x2f9a5a), Hex(0x16603a));
+  RoundedRect(cr, 4, 4, SIZE - 8, SIZE - 8, 22);
+  FillVertical(cr, 4, SIZE - 4, Hex(0x2f9a5a), Hex(0x16603a));
   cairo_new_path(cr);
-  const std::pair<int, int> fan[] = {{kSpades, 13}, {kSpades, 1}};
+  const std::pair<int, int> fan[] = {{SPADES, 13}, {SPADES, 1}};
   for (int i = 0; i < 2; ++i) {
-    FannedCard(c, {kSize / 2.0, kSize - 14.0, (i == 0 ? -1 : 1) * 0.2, kScale, 0}, {3, 4, 0.4}, fan[i]);
+    FannedCard(c, {SIZE / 2.0, SIZE - 14.0, (i == 0 ? -1 : 1) * 0.2, SCALE, 0}, {3, 4, 0.4}, fan[i]);
   }
   Emit(out, "app_icon", c, "the window's icon");
 }
@@ -401,14 +401,15 @@ void Ads(Output& out) {
 void AddAwardJobs(Output& out, Jobs& jobs) {
   jobs.push_back([&out] { Stars(out); });
   jobs.push_back([&out] {
-    Crown(out, "crown", kGoldMetal, Hex(0xd7263d), "gold crown: a solved day, the crown award and the crown total");
-    Crown(out, "crown_grey", kGreyMetal, Hex(0x9aa1a9), "grey crown: an unsolved day's state picture");
+    Crown(out, "crown", GOLD_METAL, Hex(0xd7263d), "gold crown: a solved day, the crown award and the crown total");
+    Crown(out, "crown_grey", GREY_METAL, Hex(0x9aa1a9), "grey crown: an unsolved day's state picture");
   });
   jobs.push_back([&out] {
-    Medal(out, "medal_bronze", kBronzeMetal, Hex(0x2f6fd6), Hex(0xd64545), "bronze medal: ten solved days in a month");
-    Medal(out, "medal_silver", kSilverMetal, Hex(0x2f6fd6), Hex(0xd64545), "silver medal: twenty solved days in a month");
-    Medal(out, "medal_gold", kGoldMetal, Hex(0x2f6fd6), Hex(0xd64545), "gold medal: every day of a month solved");
-    Medal(out, "medal_locked", kGreyMetal, Hex(0xa7adb5), Hex(0x8f969e), "grey medal: not reached yet");
+    Medal(out, "medal_bronze", BRONZE_METAL, Hex(0x2f6fd6), Hex(0xd64545), "bronze medal: ten solved days in a month");
+    Medal(out, "medal_silver", SILVER_METAL, Hex(0x2f6fd6), Hex(0xd64545),
+          "silver medal: twenty solved days in a month");
+    Medal(out, "medal_gold", GOLD_METAL, Hex(0x2f6fd6), Hex(0xd64545), "gold medal: every day of a month solved");
+    Medal(out, "medal_locked", GREY_METAL, Hex(0xa7adb5), Hex(0x8f969e), "grey medal: not reached yet");
   });
   jobs.push_back([&out] { Rays(out); });
   jobs.push_back([&out] { Trophy(out); });

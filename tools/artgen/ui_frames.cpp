@@ -14,16 +14,16 @@ struct Tone {
   Rgba top, bottom, lip;
 };
 
-const Tone kGreen{Hex(0x54c77a), Hex(0x2f9a55), Hex(0x237640)};
-const Tone kBlue{Hex(0x5cb0f0), Hex(0x2b7fcb), Hex(0x1e5f9c)};
-const Tone kOrange{Hex(0xffbd59), Hex(0xf08a24), Hex(0xc2680f)};
-const Tone kRed{Hex(0xf5736a), Hex(0xd73e36), Hex(0xa52b24)};
-const Tone kGrey{Hex(0xd3d8de), Hex(0xaab2bc), Hex(0x858e99)};
-const Tone kWhite{Hex(0xffffff), Hex(0xf1f1f1), Hex(0xc4c4c4)};  // tinted by the screen
-const Tone kGold{Hex(0xffe08a), Hex(0xe9a92c), Hex(0xb77b12)};
+const Tone GREEN{Hex(0x54c77a), Hex(0x2f9a55), Hex(0x237640)};
+const Tone BLUE{Hex(0x5cb0f0), Hex(0x2b7fcb), Hex(0x1e5f9c)};
+const Tone ORANGE{Hex(0xffbd59), Hex(0xf08a24), Hex(0xc2680f)};
+const Tone RED{Hex(0xf5736a), Hex(0xd73e36), Hex(0xa52b24)};
+const Tone GREY{Hex(0xd3d8de), Hex(0xaab2bc), Hex(0x858e99)};
+const Tone WHITE{Hex(0xffffff), Hex(0xf1f1f1), Hex(0xc4c4c4)};  // tinted by the screen
+const Tone GOLD{Hex(0xffe08a), Hex(0xe9a92c), Hex(0xb77b12)};
 
-const Rgba kPaper = Hex(0xfffdf8);
-const Rgba kPaperEdge = Hex(0xd8d0bf);
+const Rgba PAPER = Hex(0xfffdf8);
+const Rgba PAPER_EDGE = Hex(0xd8d0bf);
 
 
 void Emit(Output& out, const std::string& name, const Canvas& c, const std::string& note,
@@ -33,49 +33,49 @@ void Emit(Output& out, const std::string& name, const Canvas& c, const std::stri
 
 // A raised button face with a darker lip below and a soft gloss on top.
 void RaisedBody(cairo_t* cr, double w, double h, double r, const Tone& t) {
-  constexpr double kLip = 6;
-  RoundedRect(cr, 1, kLip, w - 2, h - kLip - 1, r);
+  constexpr double LIP = 6;
+  RoundedRect(cr, 1, LIP, w - 2, h - LIP - 1, r);
   SetColor(cr, t.lip);
   cairo_fill(cr);
-  RoundedRect(cr, 1, 1, w - 2, h - kLip - 2, r);
-  FillVertical(cr, 1, h - kLip, t.top, t.bottom);
+  RoundedRect(cr, 1, 1, w - 2, h - LIP - 2, r);
+  FillVertical(cr, 1, h - LIP, t.top, t.bottom);
   StrokeKeep(cr, WithAlpha(Darker(t.lip, 0.2), 0.5), 1);
   cairo_new_path(cr);
-  RoundedRect(cr, 6, 4, w - 12, (h - kLip) * 0.42, r * 0.75);
-  FillVertical(cr, 4, 4 + (h - kLip) * 0.42, WithAlpha(Hex(0xffffff), 0.35),
+  RoundedRect(cr, 6, 4, w - 12, (h - LIP) * 0.42, r * 0.75);
+  FillVertical(cr, 4, 4 + (h - LIP) * 0.42, WithAlpha(Hex(0xffffff), 0.35),
                WithAlpha(Hex(0xffffff), 0.04));
   cairo_new_path(cr);
 }
 
 void Button(Output& out, const std::string& name, const Tone& t, const std::string& note) {
-  constexpr int kW = 160, kH = 96;
-  Canvas c(kW, kH);
-  RaisedBody(c.cr(), kW, kH, 26, t);
+  constexpr int W = 160, H = 96;
+  Canvas c(W, H);
+  RaisedBody(c.cr(), W, H, 26, t);
   const Border b{40, 34, 40, 44};
   Emit(out, name, c, note, &b);
 }
 
 void RoundButton(Output& out, const std::string& name, const Tone& t, const std::string& note,
                  void (*glyph)(cairo_t*, double) = nullptr) {
-  constexpr int kS = 112;
-  Canvas c(kS, kS);
+  constexpr int S = 112;
+  Canvas c(S, S);
   cairo_t* cr = c.cr();
-  Circle(cr, kS / 2.0, kS / 2.0 + 3, kS / 2.0 - 3);
+  Circle(cr, S / 2.0, S / 2.0 + 3, S / 2.0 - 3);
   SetColor(cr, t.lip);
   cairo_fill(cr);
-  Circle(cr, kS / 2.0, kS / 2.0 - 2, kS / 2.0 - 4);
-  FillVertical(cr, 0, kS, t.top, t.bottom);
+  Circle(cr, S / 2.0, S / 2.0 - 2, S / 2.0 - 4);
+  FillVertical(cr, 0, S, t.top, t.bottom);
   StrokeKeep(cr, WithAlpha(Darker(t.lip, 0.2), 0.5), 1);
   cairo_new_path(cr);
   {
     Saved s(cr);
-    cairo_translate(cr, kS / 2.0, kS * 0.3);
+    cairo_translate(cr, S / 2.0, S * 0.3);
     cairo_scale(cr, 1, 0.55);
-    Circle(cr, 0, 0, kS * 0.36);
+    Circle(cr, 0, 0, S * 0.36);
   }
-  FillVertical(cr, kS * 0.1, kS * 0.5, WithAlpha(Hex(0xffffff), 0.4), WithAlpha(Hex(0xffffff), 0.05));
+  FillVertical(cr, S * 0.1, S * 0.5, WithAlpha(Hex(0xffffff), 0.4), WithAlpha(Hex(0xffffff), 0.05));
   cairo_new_path(cr);
-  if (glyph != nullptr) glyph(cr, kS / 2.0);
+  if (glyph != nullptr) glyph(cr, S / 2.0);
   Emit(out, name, c, note);
 }
 
@@ -105,8 +105,8 @@ void Panels(Output& out) {
   {
     Canvas c(192, 192);
     RoundedRect(c.cr(), 1.5, 1.5, 189, 189, 36);
-    FillVertical(c.cr(), 0, 192, kPaper, Hex(0xf3efe6));
-    StrokeKeep(c.cr(), kPaperEdge, 3);
+    FillVertical(c.cr(), 0, 192, PAPER, Hex(0xf3efe6));
+    StrokeKeep(c.cr(), PAPER_EDGE, 3);
     const Border b{56, 56, 56, 56};
     Emit(out, "panel_dialog", c, "dialog body: warm white, rounded 36", &b);
   }
@@ -217,19 +217,19 @@ void Panels(Output& out) {
 }
 
 void Buttons(Output& out) {
-  Button(out, "button_green", kGreen, "main action button (new game, play, OK)");
-  Button(out, "button_blue", kBlue, "second action button (continue, replay)");
-  Button(out, "button_orange", kOrange, "highlight button (daily challenge)");
-  Button(out, "button_red", kRed, "warning button (reset, quit)");
-  Button(out, "button_grey", kGrey, "neutral or cancel button; also the disabled look");
-  Button(out, "button_white", kWhite, "white button to tint with any colour");
-  Button(out, "button_gold", kGold, "reward button (replay daily, medals)");
-  RoundButton(out, "button_round_green", kGreen, "round icon button, put an icon on it");
-  RoundButton(out, "button_round_blue", kBlue, "round icon button, put an icon on it");
-  RoundButton(out, "button_round_orange", kOrange, "round icon button, put an icon on it");
-  RoundButton(out, "button_round_white", kWhite, "round icon button to tint");
-  RoundButton(out, "button_close", kRed, "close button of dialogs: red disc with a cross", CrossGlyph);
-  RoundButton(out, "button_back", kBlue, "back button: blue disc with a chevron", BackGlyph);
+  Button(out, "button_green", GREEN, "main action button (new game, play, OK)");
+  Button(out, "button_blue", BLUE, "second action button (continue, replay)");
+  Button(out, "button_orange", ORANGE, "highlight button (daily challenge)");
+  Button(out, "button_red", RED, "warning button (reset, quit)");
+  Button(out, "button_grey", GREY, "neutral or cancel button; also the disabled look");
+  Button(out, "button_white", WHITE, "white button to tint with any colour");
+  Button(out, "button_gold", GOLD, "reward button (replay daily, medals)");
+  RoundButton(out, "button_round_green", GREEN, "round icon button, put an icon on it");
+  RoundButton(out, "button_round_blue", BLUE, "round icon button, put an icon on it");
+  RoundButton(out, "button_round_orange", ORANGE, "round icon button, put an icon on it");
+  RoundButton(out, "button_round_white", WHITE, "round icon button to tint");
+  RoundButton(out, "button_close", RED, "close button of dialogs: red disc with a cross", CrossGlyph);
+  RoundButton(out, "button_back", BLUE, "back button: blue disc with a chevron", BackGlyph);
 }
 
 void Controls(Output& out) {
@@ -258,7 +258,7 @@ void Controls(Output& out) {
     cairo_t* cr = c.cr();
     RoundedRect(cr, 4, 4, 56, 56, 14);
     if (on) {
-      FillVertical(cr, 4, 60, kGreen.top, kGreen.bottom);
+      FillVertical(cr, 4, 60, GREEN.top, GREEN.bottom);
       cairo_new_path(cr);
       cairo_move_to(cr, 17, 33);
       cairo_line_to(cr, 28, 44);
@@ -281,18 +281,18 @@ void Controls(Output& out) {
     Circle(cr, 32, 32, 27);
     SetColor(cr, Hex(0xffffff));
     cairo_fill_preserve(cr);
-    StrokeKeep(cr, on ? kGreen.bottom : Hex(0xaab2bc), 4);
+    StrokeKeep(cr, on ? GREEN.bottom : Hex(0xaab2bc), 4);
     cairo_new_path(cr);
     if (on) {
       Circle(cr, 32, 32, 15);
-      FillVertical(cr, 17, 47, kGreen.top, kGreen.bottom);
+      FillVertical(cr, 17, 47, GREEN.top, GREEN.bottom);
     }
     Emit(out, on ? "radio_on" : "radio_off", c, on ? "choice dot, chosen" : "choice dot, not chosen");
   }
   for (bool on : {true, false}) {
     Canvas c(96, 80);
     if (on) {
-      RaisedBody(c.cr(), 96, 80, 20, kGreen);
+      RaisedBody(c.cr(), 96, 80, 20, GREEN);
     } else {
       RoundedRect(c.cr(), 1.5, 1.5, 93, 71, 20);
       SetColor(c.cr(), Hex(0xeeeae1));
@@ -347,31 +347,31 @@ void Controls(Output& out) {
 }
 
 void CalendarCells(Output& out) {
-  constexpr int kS = 96;
+  constexpr int S = 96;
   {
-    Canvas c(kS, kS);
-    RoundedRect(c.cr(), 4, 4, kS - 8, kS - 8, 18);
-    FillVertical(c.cr(), 4, kS - 4, Hex(0xffffff), Hex(0xf3eee4));
+    Canvas c(S, S);
+    RoundedRect(c.cr(), 4, 4, S - 8, S - 8, 18);
+    FillVertical(c.cr(), 4, S - 4, Hex(0xffffff), Hex(0xf3eee4));
     StrokeKeep(c.cr(), Hex(0xdcd2bf), 2);
     Emit(out, "day_cell", c, "calendar day that can be played (uiBefore)");
   }
   {
-    Canvas c(kS, kS);
-    RoundedRect(c.cr(), 4, 4, kS - 8, kS - 8, 18);
+    Canvas c(S, S);
+    RoundedRect(c.cr(), 4, 4, S - 8, S - 8, 18);
     SetColor(c.cr(), WithAlpha(Hex(0xe8e3da), 0.55));
     cairo_fill(c.cr());
     Emit(out, "day_cell_locked", c, "calendar day after today: faint, not playable");
   }
   {
-    Canvas c(kS, kS);
+    Canvas c(S, S);
     auto ring = [](cairo_t* cr) {
-      RoundedRect(cr, 3, 3, kS - 6, kS - 6, 19);
-      RoundedRect(cr, 9, 9, kS - 18, kS - 18, 14);
+      RoundedRect(cr, 3, 3, S - 6, S - 6, 19);
+      RoundedRect(cr, 9, 9, S - 18, S - 18, 14);
       cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     };
     DropShadow(c, 0, 0, 2, WithAlpha(Hex(0xffb300), 0.7), ring);
     ring(c.cr());
-    FillVertical(c.cr(), 0, kS, Hex(0xffd24d), Hex(0xf39a12));
+    FillVertical(c.cr(), 0, S, Hex(0xffd24d), Hex(0xf39a12));
     Emit(out, "day_cell_selected", c, "highlight ring of the selected day (uiTodayIcon)");
   }
   {
@@ -415,7 +415,7 @@ void PickerFrames(Output& out) {
     cairo_t* cr = c.cr();
     DropShadow(c, 0, 2, 2, WithAlpha(Hex(0x000000), 0.3), [](cairo_t* k) { Circle(k, 28, 27, 23); });
     Circle(cr, 28, 27, 23);
-    FillVertical(cr, 4, 50, kGreen.top, kGreen.bottom);
+    FillVertical(cr, 4, 50, GREEN.top, GREEN.bottom);
     StrokeKeep(cr, Hex(0xffffff), 3);
     cairo_new_path(cr);
     cairo_move_to(cr, 17, 28);

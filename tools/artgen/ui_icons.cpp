@@ -9,11 +9,11 @@
 namespace artgen {
 namespace {
 
-constexpr int kIcon = 96;
-constexpr double kLine = 8;
-constexpr double kMid = kIcon / 2.0;
+constexpr int ICON = 96;
+constexpr double LINE = 8;
+constexpr double MID = ICON / 2.0;
 
-void Pen(cairo_t* cr, double width = kLine) {
+void Pen(cairo_t* cr, double width = LINE) {
   cairo_set_source_rgb(cr, 1, 1, 1);
   cairo_set_line_width(cr, width);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -67,16 +67,16 @@ void NewGame(cairo_t* cr) {
 }
 
 void Hint(cairo_t* cr) {
-  cairo_arc(cr, kMid, 40, 24, M_PI * 0.8, M_PI * 2.2);
+  cairo_arc(cr, MID, 40, 24, M_PI * 0.8, M_PI * 2.2);
   cairo_curve_to(cr, 66, 56, 60, 60, 59, 68);
   cairo_line_to(cr, 37, 68);
-  cairo_curve_to(cr, 36, 60, 30, 56, kMid - 24 * std::cos(M_PI * 0.2), 40 + 24 * std::sin(M_PI * 0.2));
+  cairo_curve_to(cr, 36, 60, 30, 56, MID - 24 * std::cos(M_PI * 0.2), 40 + 24 * std::sin(M_PI * 0.2));
   cairo_close_path(cr);
   Ink(cr);
   RoundedRect(cr, 37, 72, 22, 6, 3);
   RoundedRect(cr, 40, 81, 16, 6, 3);
   Ink(cr);
-  cairo_arc(cr, kMid, 40, 14, M_PI * 1.1, M_PI * 1.45);
+  cairo_arc(cr, MID, 40, 14, M_PI * 1.1, M_PI * 1.45);
   Cut(cr, 4);
 }
 
@@ -87,28 +87,28 @@ void Undo(cairo_t* cr) {
 }
 
 void Replay(cairo_t* cr) {
-  cairo_arc(cr, kMid, kMid, 28, M_PI * 0.25, M_PI * 1.85);
+  cairo_arc(cr, MID, MID, 28, M_PI * 0.25, M_PI * 1.85);
   Pen(cr);
-  Arrowhead(cr, kMid + 28 * std::cos(M_PI * 1.9), kMid + 28 * std::sin(M_PI * 1.9), M_PI * 0.45, 16);
+  Arrowhead(cr, MID + 28 * std::cos(M_PI * 1.9), MID + 28 * std::sin(M_PI * 1.9), M_PI * 0.45, 16);
   cairo_move_to(cr, 41, 36);
-  cairo_line_to(cr, 60, kMid);
+  cairo_line_to(cr, 60, MID);
   cairo_line_to(cr, 41, 60);
   cairo_close_path(cr);
   Ink(cr);
 }
 
 void Settings(cairo_t* cr) {
-  constexpr int kTeeth = 8;
-  for (int i = 0; i < kTeeth; ++i) {
+  constexpr int TEETH = 8;
+  for (int i = 0; i < TEETH; ++i) {
     Saved s(cr);
-    cairo_translate(cr, kMid, kMid);
-    cairo_rotate(cr, i * 2 * M_PI / kTeeth);
+    cairo_translate(cr, MID, MID);
+    cairo_rotate(cr, i * 2 * M_PI / TEETH);
     RoundedRect(cr, -7, -38, 14, 16, 3);
   }
   Ink(cr);
-  Circle(cr, kMid, kMid, 27);
+  Circle(cr, MID, MID, 27);
   Ink(cr);
-  Circle(cr, kMid, kMid, 11);
+  Circle(cr, MID, MID, 11);
   Cut(cr);
 }
 
@@ -156,26 +156,26 @@ void Close(cairo_t* cr) {
 }
 
 void Back(cairo_t* cr) {
-  cairo_move_to(cr, 78, kMid);
-  cairo_line_to(cr, 26, kMid);
+  cairo_move_to(cr, 78, MID);
+  cairo_line_to(cr, 26, MID);
   Pen(cr, 10);
   cairo_move_to(cr, 46, 26);
-  cairo_line_to(cr, 24, kMid);
+  cairo_line_to(cr, 24, MID);
   cairo_line_to(cr, 46, 70);
   Pen(cr, 10);
 }
 
 void Chevron(cairo_t* cr, bool right) {
   const double d = right ? 1 : -1;
-  cairo_move_to(cr, kMid - d * 12, 20);
-  cairo_line_to(cr, kMid + d * 14, kMid);
-  cairo_line_to(cr, kMid - d * 12, 76);
+  cairo_move_to(cr, MID - d * 12, 20);
+  cairo_line_to(cr, MID + d * 14, MID);
+  cairo_line_to(cr, MID - d * 12, 76);
   Pen(cr, 11);
 }
 
 void Play(cairo_t* cr) {
   cairo_move_to(cr, 32, 18);
-  cairo_line_to(cr, 78, kMid);
+  cairo_line_to(cr, 78, MID);
   cairo_line_to(cr, 32, 78);
   cairo_close_path(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -193,14 +193,14 @@ void Pause(cairo_t* cr) {
 
 void Home(cairo_t* cr) {
   cairo_move_to(cr, 10, 46);
-  cairo_line_to(cr, kMid, 14);
+  cairo_line_to(cr, MID, 14);
   cairo_line_to(cr, 86, 46);
   Pen(cr, 9);
   cairo_move_to(cr, 22, 44);
   cairo_line_to(cr, 22, 82);
   cairo_line_to(cr, 74, 82);
   cairo_line_to(cr, 74, 44);
-  cairo_line_to(cr, kMid, 24);
+  cairo_line_to(cr, MID, 24);
   cairo_close_path(cr);
   Ink(cr);
   RoundedRect(cr, 40, 56, 16, 26, 3);
@@ -224,9 +224,9 @@ void Speaker(cairo_t* cr) {
 
 void SoundOn(cairo_t* cr) {
   Speaker(cr);
-  cairo_arc(cr, 48, kMid, 14, -0.8, 0.8);
+  cairo_arc(cr, 48, MID, 14, -0.8, 0.8);
   Pen(cr, 7);
-  cairo_arc(cr, 48, kMid, 30, -0.85, 0.85);
+  cairo_arc(cr, 48, MID, 30, -0.85, 0.85);
   Pen(cr, 7);
 }
 
@@ -260,29 +260,29 @@ void Music(cairo_t* cr) {
 void Bell(cairo_t* cr) {
   cairo_move_to(cr, 18, 70);
   cairo_curve_to(cr, 26, 62, 26, 54, 26, 44);
-  cairo_curve_to(cr, 26, 28, 36, 18, kMid, 18);
+  cairo_curve_to(cr, 26, 28, 36, 18, MID, 18);
   cairo_curve_to(cr, 60, 18, 70, 28, 70, 44);
   cairo_curve_to(cr, 70, 54, 70, 62, 78, 70);
   cairo_close_path(cr);
   Ink(cr);
-  Circle(cr, kMid, 14, 6);
+  Circle(cr, MID, 14, 6);
   Ink(cr);
-  cairo_arc(cr, kMid, 76, 10, 0, M_PI);
+  cairo_arc(cr, MID, 76, 10, 0, M_PI);
   Ink(cr);
 }
 
 void Globe(cairo_t* cr) {
-  Circle(cr, kMid, kMid, 34);
+  Circle(cr, MID, MID, 34);
   Pen(cr, 7);
   {
     Saved s(cr);
-    cairo_translate(cr, kMid, kMid);
+    cairo_translate(cr, MID, MID);
     cairo_scale(cr, 0.45, 1);
     Circle(cr, 0, 0, 34);
   }
   Pen(cr, 6);
-  cairo_move_to(cr, 14, kMid);
-  cairo_line_to(cr, 82, kMid);
+  cairo_move_to(cr, 14, MID);
+  cairo_line_to(cr, 82, MID);
   cairo_move_to(cr, 20, 31);
   cairo_line_to(cr, 76, 31);
   cairo_move_to(cr, 20, 65);
@@ -295,14 +295,14 @@ void Leaderboard(cairo_t* cr) {
   RoundedRect(cr, 36, 28, 24, 56, 3);
   RoundedRect(cr, 62, 56, 24, 28, 3);
   Ink(cr);
-  Star(cr, kMid, 14, 9, 4, 5);
+  Star(cr, MID, 14, 9, 4, 5);
   Ink(cr);
 }
 
 void Trophy(cairo_t* cr) {
   cairo_move_to(cr, 26, 14);
   cairo_line_to(cr, 70, 14);
-  cairo_curve_to(cr, 70, 44, 62, 56, kMid, 58);
+  cairo_curve_to(cr, 70, 44, 62, 56, MID, 58);
   cairo_curve_to(cr, 34, 56, 26, 44, 26, 14);
   cairo_close_path(cr);
   Ink(cr);
@@ -317,8 +317,8 @@ void Trophy(cairo_t* cr) {
 }
 
 void RemoveAds(cairo_t* cr) {
-  CenterText(cr, "AD", Font::SansBold, 34, kMid, kMid, Hex(0xffffff));
-  Circle(cr, kMid, kMid, 36);
+  CenterText(cr, "AD", Font::SansBold, 34, MID, MID, Hex(0xffffff));
+  Circle(cr, MID, MID, 36);
   Pen(cr, 7);
   cairo_move_to(cr, 23, 23);
   cairo_line_to(cr, 73, 73);
@@ -326,10 +326,10 @@ void RemoveAds(cairo_t* cr) {
 }
 
 void Power(cairo_t* cr) {
-  cairo_arc(cr, kMid, 52, 30, -M_PI / 2 + 0.75, 3 * M_PI / 2 - 0.75);
+  cairo_arc(cr, MID, 52, 30, -M_PI / 2 + 0.75, 3 * M_PI / 2 - 0.75);
   Pen(cr, 9);
-  cairo_move_to(cr, kMid, 12);
-  cairo_line_to(cr, kMid, 48);
+  cairo_move_to(cr, MID, 12);
+  cairo_line_to(cr, MID, 48);
   Pen(cr, 9);
 }
 
@@ -341,23 +341,23 @@ void Check(cairo_t* cr) {
 }
 
 void Lock(cairo_t* cr) {
-  cairo_arc(cr, kMid, 38, 16, M_PI, 0);
+  cairo_arc(cr, MID, 38, 16, M_PI, 0);
   cairo_line_to(cr, 64, 46);
   cairo_move_to(cr, 32, 46);
   cairo_line_to(cr, 32, 38);
   Pen(cr, 8);
   RoundedRect(cr, 20, 44, 56, 40, 8);
   Ink(cr);
-  Circle(cr, kMid, 60, 6);
-  cairo_rectangle(cr, kMid - 3, 60, 6, 14);
+  Circle(cr, MID, 60, 6);
+  cairo_rectangle(cr, MID - 3, 60, 6, 14);
   Cut(cr);
 }
 
 void Info(cairo_t* cr) {
-  Circle(cr, kMid, kMid, 36);
+  Circle(cr, MID, MID, 36);
   Ink(cr);
-  Circle(cr, kMid, 29, 6);
-  RoundedRect(cr, kMid - 5, 40, 10, 32, 4);
+  Circle(cr, MID, 29, 6);
+  RoundedRect(cr, MID - 5, 40, 10, 32, 4);
   Cut(cr);
 }
 
@@ -369,9 +369,9 @@ void Phone(cairo_t* cr, bool landscape) {
   }
   Pen(cr, 7);
   if (landscape) {
-    Circle(cr, 74, kMid, 3.5);
+    Circle(cr, 74, MID, 3.5);
   } else {
-    Circle(cr, kMid, 74, 3.5);
+    Circle(cr, MID, 74, 3.5);
   }
   Ink(cr);
 }
@@ -379,17 +379,17 @@ void Phone(cairo_t* cr, bool landscape) {
 void AutoRotate(cairo_t* cr) {
   {
     Saved s(cr);
-    cairo_translate(cr, kMid, kMid);
+    cairo_translate(cr, MID, MID);
     cairo_rotate(cr, -M_PI / 4);
     RoundedRect(cr, -14, -26, 28, 52, 6);
   }
   Pen(cr, 6);
-  cairo_arc(cr, kMid, kMid, 38, M_PI * 1.1, M_PI * 1.45);
+  cairo_arc(cr, MID, MID, 38, M_PI * 1.1, M_PI * 1.45);
   Pen(cr, 6);
-  Arrowhead(cr, kMid + 38 * std::cos(M_PI * 1.48), kMid + 38 * std::sin(M_PI * 1.48), 0.15, 11);
-  cairo_arc(cr, kMid, kMid, 38, M_PI * 0.1, M_PI * 0.45);
+  Arrowhead(cr, MID + 38 * std::cos(M_PI * 1.48), MID + 38 * std::sin(M_PI * 1.48), 0.15, 11);
+  cairo_arc(cr, MID, MID, 38, M_PI * 0.1, M_PI * 0.45);
   Pen(cr, 6);
-  Arrowhead(cr, kMid + 38 * std::cos(M_PI * 0.48), kMid + 38 * std::sin(M_PI * 0.48), M_PI + 0.15, 11);
+  Arrowhead(cr, MID + 38 * std::cos(M_PI * 0.48), MID + 38 * std::sin(M_PI * 0.48), M_PI + 0.15, 11);
 }
 
 void Hand(cairo_t* cr) {
@@ -413,25 +413,25 @@ void Hand(cairo_t* cr) {
 
 void Suits(cairo_t* cr, int count) {
   if (count == 1) {
-    SuitPath(cr, kSpades, kMid, kMid, 64);
+    SuitPath(cr, SPADES, MID, MID, 64);
   } else if (count == 2) {
-    SuitPath(cr, kSpades, 27, kMid, 38);
-    SuitPath(cr, kHearts, 69, kMid, 38);
+    SuitPath(cr, SPADES, 27, MID, 38);
+    SuitPath(cr, HEARTS, 69, MID, 38);
   } else {
-    SuitPath(cr, kSpades, 30, 30, 34);
-    SuitPath(cr, kHearts, 66, 30, 34);
-    SuitPath(cr, kClubs, 30, 66, 34);
-    SuitPath(cr, kDiamonds, 66, 66, 34);
+    SuitPath(cr, SPADES, 30, 30, 34);
+    SuitPath(cr, HEARTS, 66, 30, 34);
+    SuitPath(cr, CLUBS, 30, 66, 34);
+    SuitPath(cr, DIAMONDS, 66, 66, 34);
   }
   Ink(cr);
 }
 
 void Timer(cairo_t* cr) {
-  Circle(cr, kMid, 52, 32);
+  Circle(cr, MID, 52, 32);
   Pen(cr, 7);
-  cairo_move_to(cr, kMid, 52);
-  cairo_line_to(cr, kMid, 34);
-  cairo_move_to(cr, kMid, 52);
+  cairo_move_to(cr, MID, 52);
+  cairo_line_to(cr, MID, 34);
+  cairo_move_to(cr, MID, 52);
   cairo_line_to(cr, 62, 60);
   Pen(cr, 6);
   RoundedRect(cr, 40, 8, 16, 8, 3);
@@ -450,7 +450,7 @@ void Moves(cairo_t* cr) {
 }
 
 void ScoreStar(cairo_t* cr) {
-  Star(cr, kMid, 50, 40, 17, 5);
+  Star(cr, MID, 50, 40, 17, 5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, 6);
   cairo_set_source_rgb(cr, 1, 1, 1);
@@ -475,7 +475,7 @@ void Backdrop(cairo_t* cr) {
 void CardFront(cairo_t* cr) {
   RoundedRect(cr, 20, 8, 56, 80, 9);
   Pen(cr, 7);
-  SuitPath(cr, kHearts, kMid, 52, 30);
+  SuitPath(cr, HEARTS, MID, 52, 30);
   Ink(cr);
   CenterText(cr, "A", Font::SansBold, 20, 33, 24, Hex(0xffffff));
 }
@@ -509,7 +509,7 @@ void Cards(cairo_t* cr) {
 }
 
 void More(cairo_t* cr) {
-  for (int i = -1; i <= 1; ++i) Circle(cr, kMid + i * 26, kMid, 9);
+  for (int i = -1; i <= 1; ++i) Circle(cr, MID + i * 26, MID, 9);
   Ink(cr);
 }
 
@@ -519,7 +519,7 @@ struct Icon {
   void (*draw)(cairo_t*);
 };
 
-const Icon kIcons[] = {
+const Icon ICONS[] = {
     {"icon_newgame", "new game: two cards and a plus", NewGame},
     {"icon_hint", "hint: light bulb", Hint},
     {"icon_undo", "undo: arrow turning back", Undo},
@@ -567,9 +567,9 @@ const Icon kIcons[] = {
 }  // namespace
 
 void AddIconJobs(Output& out, Jobs& jobs) {
-  for (const Icon& icon : kIcons) {
+  for (const Icon& icon : ICONS) {
     jobs.push_back([&out, &icon] {
-      Canvas c(kIcon, kIcon);
+      Canvas c(ICON, ICON);
       icon.draw(c.cr());
       Whiten(c.surface());
       out.Picture(UiPath(icon.name), c, std::string("white glyph, tint it: ") + icon.note);

@@ -13,9 +13,9 @@ using soundgen::Buffer;
 using soundgen::MixInto;
 
 // Peaks: card noises sit low, tunes a little higher; nothing near full scale.
-constexpr double kCardPeak = 0.45;
-constexpr double kUiPeak = 0.4;
-constexpr double kTunePeak = 0.6;
+constexpr double CARD_PEAK = 0.45;
+constexpr double UI_PEAK = 0.4;
+constexpr double TUNE_PEAK = 0.6;
 
 // Rises quickly, then falls away: the outline of a card sliding over cloth.
 double SlideShape(double u) { return std::sin(M_PI * std::pow(u, 0.55)) * (1 - 0.4 * u); }
@@ -23,14 +23,14 @@ double SwellShape(double u) { return std::pow(std::sin(M_PI * u), 1.5); }
 
 Buffer PlaceCard() {
   Buffer b = soundgen::Tap(170, 0.11, 3);
-  soundgen::Finish(b, kCardPeak, 0.001, 0.03);
+  soundgen::Finish(b, CARD_PEAK, 0.001, 0.03);
   return b;
 }
 
 Buffer CardFlip() {
   Buffer b = soundgen::Swish(3800, 2200, 0.09, 1.2, 7, [](double u) { return std::exp(-u * 5); });
   MixInto(b, soundgen::Tap(260, 0.05, 8), 0.05, 0.5);
-  soundgen::Finish(b, kCardPeak, 0.001, 0.02);
+  soundgen::Finish(b, CARD_PEAK, 0.001, 0.02);
   return b;
 }
 
@@ -42,14 +42,14 @@ Buffer DrawOne(unsigned seed) {
 
 Buffer DrawCard1() {
   Buffer b = DrawOne(11);
-  soundgen::Finish(b, kCardPeak);
+  soundgen::Finish(b, CARD_PEAK);
   return b;
 }
 
 Buffer DrawCard3() {
   Buffer b;
   for (int i = 0; i < 3; ++i) MixInto(b, DrawOne(20 + i * 3), i * 0.12, 1.0 - 0.12 * i);
-  soundgen::Finish(b, kCardPeak);
+  soundgen::Finish(b, CARD_PEAK);
   return b;
 }
 
@@ -64,7 +64,7 @@ Buffer NewDeal() {
   }
   MixInto(b, soundgen::Swish(900, 2600, 0.28, 1.1, 90, SwellShape), t, 0.8);
   MixInto(b, soundgen::Tap(150, 0.08, 91), t + 0.25, 0.5);
-  soundgen::Finish(b, kCardPeak);
+  soundgen::Finish(b, CARD_PEAK);
   return b;
 }
 
@@ -72,7 +72,7 @@ Buffer MenuSlide(bool in) {
   const double f0 = in ? 500 : 2600, f1 = in ? 2600 : 500;
   Buffer b = soundgen::Swish(f0, f1, 0.3, 0.9, in ? 61 : 62, SwellShape);
   MixInto(b, soundgen::Glide(in ? 280 : 560, in ? 560 : 280, 0.3, 6), 0, 0.08);
-  soundgen::Finish(b, kUiPeak, 0.01, 0.04);
+  soundgen::Finish(b, UI_PEAK, 0.01, 0.04);
   return b;
 }
 
@@ -80,47 +80,47 @@ Buffer CardError() {
   Buffer b;
   MixInto(b, soundgen::Glide(240, 210, 0.12, 22), 0);
   MixInto(b, soundgen::Glide(200, 175, 0.16, 18), 0.11);
-  soundgen::Finish(b, kUiPeak, 0.002, 0.03);
+  soundgen::Finish(b, UI_PEAK, 0.002, 0.03);
   return b;
 }
 
 Buffer Undo() {
   Buffer b = soundgen::Swish(3600, 1200, 0.16, 1.2, 71, [](double u) { return std::sin(M_PI * u); });
   MixInto(b, soundgen::Glide(880, 600, 0.14, 14), 0.02, 0.25);
-  soundgen::Finish(b, kUiPeak);
+  soundgen::Finish(b, UI_PEAK);
   return b;
 }
 
 // Note frequencies of the tunes (equal temperament, A4 = 440 Hz).
 double Note(int semitones_from_a4) { return 440.0 * std::pow(2.0, semitones_from_a4 / 12.0); }
-constexpr int kC5 = 3, kE5 = 7, kG5 = 10, kC6 = 15, kE6 = 19, kG6 = 22, kC7 = 27;
+constexpr int C5 = 3, E5 = 7, G5 = 10, C6 = 15, E6 = 19, G6 = 22, C7 = 27;
 
 Buffer Achievement() {
   Buffer b;
-  const int notes[] = {kC6, kE6, kG6, kC7};
+  const int notes[] = {C6, E6, G6, C7};
   for (int i = 0; i < 4; ++i) MixInto(b, soundgen::Bell(Note(notes[i]), 0.7, 0.8), i * 0.08, 0.8);
   MixInto(b, soundgen::Silence(0.1), 0.95);
-  soundgen::Finish(b, kTunePeak, 0.002, 0.1);
+  soundgen::Finish(b, TUNE_PEAK, 0.002, 0.1);
   return b;
 }
 
 Buffer Victory() {
   Buffer b;
-  const int run[] = {kC5, kE5, kG5, kC6};
+  const int run[] = {C5, E5, G5, C6};
   for (int i = 0; i < 4; ++i) MixInto(b, soundgen::Mallet(Note(run[i]), 0.5), i * 0.12, 0.8);
-  for (int n : {kC6, kE6, kG6}) MixInto(b, soundgen::Bell(Note(n), 1.1, 0.6), 0.5, 0.45);
-  MixInto(b, soundgen::Bell(Note(kC7), 0.8, 0.4), 0.62, 0.2);
-  soundgen::Finish(b, kTunePeak, 0.002, 0.15);
+  for (int n : {C6, E6, G6}) MixInto(b, soundgen::Bell(Note(n), 1.1, 0.6), 0.5, 0.45);
+  MixInto(b, soundgen::Bell(Note(C7), 0.8, 0.4), 0.62, 0.2);
+  soundgen::Finish(b, TUNE_PEAK, 0.002, 0.15);
   return b;
 }
 
 Buffer NewRecord() {
   Buffer b;
-  const int run[] = {kG5, kC6, kE6};
+  const int run[] = {G5, C6, E6};
   for (int i = 0; i < 3; ++i) MixInto(b, soundgen::Brass(Note(run[i]) / 2, 0.22), i * 0.14, 0.7);
-  for (int n : {kC6, kE6, kG6}) MixInto(b, soundgen::Brass(Note(n) / 2, 0.8), 0.42, 0.45);
-  MixInto(b, soundgen::Bell(Note(kC7), 0.6, 0.5), 0.42, 0.25);
-  soundgen::Finish(b, kTunePeak, 0.003, 0.15);
+  for (int n : {C6, E6, G6}) MixInto(b, soundgen::Brass(Note(n) / 2, 0.8), 0.42, 0.45);
+  MixInto(b, soundgen::Bell(Note(C7), 0.6, 0.5), 0.42, 0.25);
+  soundgen::Finish(b, TUNE_PEAK, 0.003, 0.15);
   return b;
 }
 
@@ -129,7 +129,7 @@ struct Effect {
   Buffer (*make)();
 };
 
-const Effect kEffects[] = {
+const Effect EFFECTS[] = {
     {"achievement", Achievement},
     {"card_error-wav", CardError},
     {"cardbacksite-wav", CardFlip},
@@ -153,10 +153,10 @@ int main(int argc, char** argv) {
   }
   const std::string dir = std::string(argv[2]) + "/Sound/";
   try {
-    for (const Effect& e : kEffects) {
+    for (const Effect& e : EFFECTS) {
       const Buffer b = e.make();
       soundgen::WriteWav(dir + e.name + ".wav", b);
-      std::printf("soundgen: %-26s %.2f s\n", e.name, static_cast<double>(b.size()) / soundgen::kSampleRate);
+      std::printf("soundgen: %-26s %.2f s\n", e.name, static_cast<double>(b.size()) / soundgen::SAMPLE_RATE);
     }
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "soundgen: %s\n", ex.what());

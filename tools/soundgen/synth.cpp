@@ -10,8 +10,8 @@
 namespace soundgen {
 
 namespace {
-constexpr double kTwoPi = 2 * M_PI;
-constexpr double kNyquistGuard = 16000;  // keep partials well below half the sample rate
+constexpr double TWO_PI = 2 * M_PI;
+constexpr double NYQUIST_GUARD = 16000;  // keep partials well below half the sample rate
 }  // namespace
 
 float Noise::Next() {
@@ -20,7 +20,7 @@ float Noise::Next() {
 }
 
 void BandPass::Tune(double centre_hz, double q) {
-  const double w = kTwoPi * centre_hz / kSampleRate;
+  const double w = TWO_PI * centre_hz / SAMPLE_RATE;
   const double alpha = std::sin(w) / (2 * q);
   const double a0 = 1 + alpha;
   b0_ = alpha / a0;
@@ -38,7 +38,7 @@ float BandPass::Run(float x) {
   return static_cast<float>(y);
 }
 
-int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kSampleRate)); }
+int Samples(double seconds) { return static_cast<int>(std::lround(seconds * SAMPLE_RATE)); }
 
 Buffer Silence(double seconds) { return Buffer(static_cast<size_t>(Samples(seconds)), 0.0f); }
 
@@ -56,11 +56,11 @@ Buffer Bell(double freq, double seconds, double brightness) {
                               {2.76, 0.3 * brightness, 5.0}, {5.4, 0.12 * brightness, 8.0}};
   Buffer b = Silence(seconds);
   for (size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
+    const double t = static_cast<double>(i) / SAMPLE_RATE;
     double v = 0;
     for (const auto& p : partials) {
-      if (freq * p.ratio > kNyquistGuard) continue;
-      v += p.gain * std::exp(-p.decay * t / seconds * 2) * std::sin(kTwoPi * freq * p.ratio * t);
+      if (freq * p.ratio > NYQUIST_GUARD) continue;
+      v += p.gain * std::exp(-p.decay * t / seconds * 2) * std::sin(TWO_PI * freq * p.ratio * t);
     }
     const double attack = std::min(1.0, t / 0.004);
     b[i] = static_cast<float>(v * attack);
@@ -71,9 +71,9 @@ Buffer Bell(double freq, double seconds, double brightness) {
 Buffer Mallet(double freq, double seconds) {
   Buffer b = Silence(seconds);
   for (size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double body = std::exp(-t * 7) * std::sin(kTwoPi * freq * t);
-    const double knock = 0.35 * std::exp(-t * 40) * std::sin(kTwoPi * freq * 4 * t);
+    const double t = static_cast<double>(i) / SAMPLE_RATE;
+    const double body = std::exp(-t * 7) * std::sin(TWO_PI * freq * t);
+    const double knock = 0.35 * std::exp(-t * 40) * std::sin(TWO_PI * freq * 4 * t);
     const double attack = std::min(1.0, t / 0.003);
     b[i] = static_cast<float>((body + knock) * attack);
   }
@@ -82,14 +82,14 @@ Buffer Mallet(double freq, double seconds) {
 
 Buffer Brass(double freq, double seconds) {
   Buffer b = Silence(seconds);
-  const int harmonics = std::max(1, std::min(14, static_cast<int>(kNyquistGuard / freq)));
+  const int harmonics = std::max(1, std::min(14, static_cast<int>(NYQUIST_GUARD / freq)));
   for (size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
-    const double vibrato = 1 + 0.004 * std::sin(kTwoPi * 5.5 * t) * std::min(1.0, t / 0.2);
+    const double t = static_cast<double>(i) / SAMPLE_RATE;
+    const double vibrato = 1 + 0.004 * std::sin(TWO_PI * 5.5 * t) * std::min(1.0, t / 0.2);
     const double close = 0.35 + 1.6 * t / seconds;  // the tone darkens as the note goes on
     double v = 0;
     for (int k = 1; k <= harmonics; ++k) {
-      v += std::exp(-(k - 1) * close) / k * std::sin(kTwoPi * freq * vibrato * k * t);
+      v += std::exp(-(k - 1) * close) / k * std::sin(TWO_PI * freq * vibrato * k * t);
     }
     const double env = std::min(1.0, t / 0.03) * std::exp(-1.8 * t / seconds);
     b[i] = static_cast<float>(v * env);
@@ -103,8 +103,8 @@ Buffer Glide(double f0, double f1, double seconds, double decay) {
   for (size_t i = 0; i < b.size(); ++i) {
     const double u = static_cast<double>(i) / b.size();
     const double f = f0 * std::pow(f1 / f0, u);
-    phase += kTwoPi * f / kSampleRate;
-    const double t = static_cast<double>(i) / kSampleRate;
+    phase += TWO_PI * f / SAMPLE_RATE;
+    const double t = static_cast<double>(i) / SAMPLE_RATE;
     b[i] = static_cast<float>(std::sin(phase) * std::exp(-decay * t) * std::min(1.0, t / 0.004));
   }
   return b;
@@ -128,9 +128,9 @@ Buffer Tap(double thump_hz, double seconds, unsigned seed) {
   Noise noise(seed);
   BandPass tick(2500, 0.9);
   for (size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kSampleRate;
+    const double t = static_cast<double>(i) / SAMPLE_RATE;
     const double click = tick.Run(noise.Next()) * std::exp(-t * 600);
-    const double thump = std::sin(kTwoPi * thump_hz * t * (1 - 0.3 * t / seconds)) * std::exp(-t * 55);
+    const double thump = std::sin(TWO_PI * thump_hz * t * (1 - 0.3 * t / seconds)) * std::exp(-t * 55);
     b[i] = static_cast<float>((1.4 * click + thump) * std::min(1.0, t / 0.0008));
   }
   return b;
@@ -156,7 +156,7 @@ void WriteWav(const std::string& path, const Buffer& b) {
   fs::create_directories(fs::path(path).parent_path());
   const std::string aside = path + ".part";
   SF_INFO info{};
-  info.samplerate = kSampleRate;
+  info.samplerate = SAMPLE_RATE;
   info.channels = 1;
   info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
   SNDFILE* f = sf_open(aside.c_str(), SFM_WRITE, &info);

@@ -7,7 +7,7 @@
 
 namespace soundgen {
 
-constexpr int kSampleRate = 44100;
+constexpr int SAMPLE_RATE = 44100;
 
 using Buffer = std::vector<float>;
 
@@ -55,7 +55,7 @@ Buffer Tap(double thump_hz, double seconds, unsigned seed);
 // Scales to the given peak, then fades both ends so the file starts and ends in silence.
 void Finish(Buffer& b, double peak, double fade_in_s = 0.003, double fade_out_s = 0.02);
 
-// 16-bit PCM WAV at kSampleRate, written aside and renamed into place.
+// 16-bit PCM WAV at SAMPLE_RATE, written aside and renamed into place.
 void WriteWav(const std::string& path, const Buffer& b);
 
 }  // namespace soundgen

@@ -7,7 +7,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "kit/ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 #include "kit/config/ad_config.h"
 #include "kit/consent/age_gate_controller.h"
 #include "kit/consent/data_gdpr_confirm.h"

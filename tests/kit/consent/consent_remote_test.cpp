@@ -2,8 +2,8 @@
 // consent is cleared.
 #include "consent_fixture.h"
 #include "engine/prefs/prefs.h"
-#include "kit/ads_fixture.h"
-#include "kit/analytics_fixture.h"
+#include "kit/ads/ads_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "kit/config/ad_config.h"
 
 namespace consent_test {

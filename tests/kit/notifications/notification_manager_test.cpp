@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "kit/ads_fixture.h"
-#include "kit/analytics_fixture.h"
+#include "kit/ads/ads_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "kit/config/ad_config.h"
 
 namespace {

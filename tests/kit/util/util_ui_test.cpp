@@ -6,7 +6,7 @@
 #include "engine/ui/text.h"
 #include "kit/util/show_fps.h"
 #include "kit/util/ui_utils.h"
-#include "util_fixture.h"
+#include "kit/util/util_fixture.h"
 
 using kit::UIUtils;
 

@@ -1,11 +1,11 @@
 // Full-screen shows: the weighted choice, no-fill reports, pacing, the delayed show routine
 // and the ad-break view.
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 
 namespace ads_test {
 namespace {
 
-constexpr const std::vector<std::string>* kNone = nullptr;
+constexpr const std::vector<std::string>* NONE = nullptr;
 
 class AdShowTest : public AdsFixture {
  protected:
@@ -28,7 +28,7 @@ class AdShowTest : public AdsFixture {
     const int a0 = Shows("a", interstitial), b0 = Shows("b", interstitial);
     for (int i = 0; i < n; ++i) {
       if (interstitial) {
-        EXPECT_TRUE(Sdk().ShowInterstitial(kNone, nullptr));
+        EXPECT_TRUE(Sdk().ShowInterstitial(NONE, nullptr));
         Frames(1);
       } else {
         Sdk().ShowRewardedVideo();
@@ -102,7 +102,7 @@ TEST_F(AdShowTest, RandomDelayKeepsThePreviousShowTimeUntilTheShow) {
   for (int i = 0; i < 30; ++i) {
     const auto before = Sdk().lastInterstitialTime();
     const int shows = Shows("a", true) + Shows("b", true);
-    ASSERT_TRUE(Sdk().ShowInterstitial(kNone, nullptr));
+    ASSERT_TRUE(Sdk().ShowInterstitial(NONE, nullptr));
     int frames = 0;
     while (Shows("a", true) + Shows("b", true) == shows && frames < 400) {
       EXPECT_EQ(Sdk().lastInterstitialTime(), before);
@@ -122,7 +122,7 @@ TEST_F(AdShowTest, AdBreakViewFramesTheShowOfListedProviders) {
   fakes["b"]->intiReady = true;
   engine::Node* view = scene.CreateNode("BreakView");
   Sdk().adBreakItemCallback = [&] { return view; };
-  ASSERT_TRUE(Sdk().ShowInterstitial(kNone, nullptr));
+  ASSERT_TRUE(Sdk().ShowInterstitial(NONE, nullptr));
   Frames(1);
   ASSERT_EQ(Sdk().adBreakView(), view);
   EXPECT_EQ(view->parent(), canvas);
@@ -139,7 +139,7 @@ TEST_F(AdShowTest, AShowThatFindsNoAdReportsFailureAndFreesTheResumeState) {
   Start({{"full_opts_extra", "delay=2"}});
   fakes["a"]->intiReady = fakes["b"]->intiReady = true;
   std::vector<bool> results;
-  ASSERT_TRUE(Sdk().ShowInterstitial(kNone, [&](bool ok) { results.push_back(ok); }));
+  ASSERT_TRUE(Sdk().ShowInterstitial(NONE, [&](bool ok) { results.push_back(ok); }));
   fakes["a"]->intiReady = fakes["b"]->intiReady = false;  // gone during the delay
   Run(2.5);
   EXPECT_EQ(Shows("a", true) + Shows("b", true), 0);
@@ -155,7 +155,7 @@ TEST_F(AdShowTest, ClosedInterstitialRunsItsCallbackOnce) {
   Start();
   fakes["a"]->intiReady = true;
   int calls = 0;
-  ASSERT_TRUE(Sdk().ShowInterstitial(kNone, [&](bool ok) { calls += ok ? 1 : 100; }));
+  ASSERT_TRUE(Sdk().ShowInterstitial(NONE, [&](bool ok) { calls += ok ? 1 : 100; }));
   Frames(1);
   EXPECT_FALSE(Sdk().showResumeAdState());
   fakes["a"]->Raise(AdEvent::interstitial_closed);
@@ -168,7 +168,7 @@ TEST_F(AdShowTest, ClosedInterstitialRunsItsCallbackOnce) {
 TEST_F(AdShowTest, SwitchedOffFormatsRefuseWithoutReports) {
   Start({{"ad_opts", "rewardedvideo_on=1"}});
   fakes["a"]->intiReady = fakes["a"]->rvReady = true;
-  EXPECT_FALSE(Sdk().ShowInterstitial(kNone, nullptr));
+  EXPECT_FALSE(Sdk().ShowInterstitial(NONE, nullptr));
   EXPECT_FALSE(Sdk().ShowSmartInterstitial(0, nullptr));
   std::vector<bool> rv;
   Sdk().ShowRewardInterstitial([&](bool ok) { rv.push_back(ok); });

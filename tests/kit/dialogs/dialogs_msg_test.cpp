@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs_fixture.h"
+#include "kit/dialogs/dialogs_fixture.h"
 #include "engine/runner/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"

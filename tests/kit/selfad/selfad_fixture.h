@@ -16,6 +16,7 @@
 
 #include <unistd.h>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/render/picture_check.h"
 #include "engine/thread/main_thread.h"
@@ -44,18 +45,11 @@ inline std::string PngBytes(int width = 4, int height = 6) {
 class DownloadFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Log::SetStderr(false);
-    cache = std::filesystem::temp_directory_path() /
-            ("selfad_cache_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(cache);
     kit::AssetDownloader::ResetInstance();
     Downloader().SetCacheFolder(cache.string());
   }
   void TearDown() override {
     kit::AssetDownloader::ResetInstance();
-    std::filesystem::remove_all(cache);
-    engine::Log::SetStderr(true);
   }
 
   static kit::AssetDownloader& Downloader() { return kit::AssetDownloader::Instance(); }
@@ -97,7 +91,9 @@ class DownloadFixture : public ::testing::Test {
   engine::Scene scene;
   std::chrono::steady_clock::duration longestStep{};  // of the frames Pump stepped
   testing_http::TestServer server;
-  std::filesystem::path cache;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder temp_{"selfad_cache"};
+  const std::filesystem::path cache = temp_ / "cache";  // made by the downloader
 };
 
 }  // namespace selfad_test

@@ -12,7 +12,7 @@
 #include "services/analytics/analytics_recorder.h"
 #include "services/analytics/cloud_analytics_service.h"
 #include "services/analytics/play_events_service.h"
-#include "util_fixture.h"
+#include "kit/util/util_fixture.h"
 
 namespace kittest {
 

@@ -1,7 +1,7 @@
 // The adapter base: priorities and ids from the configuration, request gates, retry counts.
 #include <functional>
 
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 #include "kit/util/pell_log.h"
 
 namespace ads_test {

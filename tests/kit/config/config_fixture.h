@@ -11,7 +11,7 @@
 #include "kit/util/kit_messenger.h"
 #include "services/remote_config/cloud_config_service.h"
 #include "services/remote_config/engine_remote_settings.h"
-#include "util_fixture.h"
+#include "kit/util/util_fixture.h"
 
 namespace kittest {
 

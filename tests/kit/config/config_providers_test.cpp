@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config_fixture.h"
+#include "kit/config/config_fixture.h"
 #include "engine/log/log.h"
 #include "engine/thread/main_thread.h"
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "common/temp_folder.h"
 #include "engine/log/log.h"
 #include "engine/prefs/prefs.h"
 #include "kit/util/pell_log.h"
@@ -27,18 +28,12 @@ void to_json(nlohmann::json& j, const NullRecord&) { j = nullptr; }
 class PellPlayerPrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "pellprefs_XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
     engine::Prefs::ResetInstance();
     engine::Prefs::Instance().Open(dir_);
     kit::PellLog::Reset();
-    engine::Log::SetStderr(false);
   }
   void TearDown() override {
-    engine::Log::SetStderr(true);
     engine::Prefs::ResetInstance();
-    fs::remove_all(dir_);
   }
   // What the next run would read from disk.
   engine::Prefs OnDisk() {
@@ -46,7 +41,8 @@ class PellPlayerPrefsTest : public ::testing::Test {
     p.Open(dir_);
     return p;
   }
-  fs::path dir_;
+  testcommon::QuietLog quiet_;
+  testcommon::TempFolder dir_{"pellprefs"};
 };
 
 TEST_F(PellPlayerPrefsTest, BooleansAreOneAndZeroAndOnlyOneReadsTrue) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "config_fixture.h"
+#include "kit/config/config_fixture.h"
 #include "engine/log/log.h"
 #include "kit/util/pell_log.h"
 

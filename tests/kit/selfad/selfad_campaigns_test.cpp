@@ -5,7 +5,7 @@
 #include "kit/selfad/self_ad.h"
 #include "kit/util/kit_messenger.h"
 #include "kit/util/package_installed_utils.h"
-#include "selfad_fixture.h"
+#include "kit/selfad/selfad_fixture.h"
 #include "services/device/device_bridge.h"
 
 namespace {

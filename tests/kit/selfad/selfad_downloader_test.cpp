@@ -3,7 +3,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "kit/selfad/ad_utils.h"
-#include "selfad_fixture.h"
+#include "kit/selfad/selfad_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analytics_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "kit/analytics/pell_game_analytics.h"
 #include "kit/util/pell_player_prefs.h"
 

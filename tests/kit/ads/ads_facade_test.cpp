@@ -1,12 +1,12 @@
 // The ad facade: start-up paths, the main-thread event queue, event routing, the banner,
 // orientation and the resume ad.
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 #include "services/device/device_bridge.h"
 
 namespace ads_test {
 namespace {
 
-const std::map<std::string, std::string, std::less<>> kWaterfall = {
+const std::map<std::string, std::string, std::less<>> WATERFALL = {
     {"ad_provider", "a=1;b=1;m=1;nobody=1"},
     {"ad_opts", "banner_on=1;full_on=1;rewardedvideo_on=1;rvfull_on=1"},
     {"banner_opts", "a_b=1;b_b=1;m_b=1"},
@@ -21,7 +21,7 @@ class AdSdkTest : public AdsFixture {
     Offer("a");
     Offer("b");
     Offer("m", true);
-    Configure(kWaterfall);
+    Configure(WATERFALL);
     StartFacade(autoShow);
   }
 };

@@ -5,9 +5,9 @@
 
 #include <fstream>
 
-#include "analytics_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "app/glue/my_game_analytics.h"
-#include "config_fixture.h"
+#include "kit/config/config_fixture.h"
 #include "kit/util/pell_sdk_settings.h"
 #include "services/analytics/json_lines_writer.h"
 

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 #include "engine/core/singletons.h"
 #include "engine/runner/application.h"
 #include "engine/scene/templates.h"
@@ -15,7 +15,7 @@
 #include "kit/selfad/self_ad_wrapper.h"
 #include "kit/selfad/selfad_templates.h"
 #include "kit/selfad/ui_gift_icon.h"
-#include "selfad_fixture.h"
+#include "kit/selfad/selfad_fixture.h"
 #include "services/device/device_bridge.h"
 
 namespace {

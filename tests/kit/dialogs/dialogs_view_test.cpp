@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs_fixture.h"
+#include "kit/dialogs/dialogs_fixture.h"
 #include "engine/screen/screen.h"
 #include "kit/dialogs/pell_float_dialog.h"
 #include "kit/dialogs/pell_view.h"

@@ -12,15 +12,15 @@ namespace {
 
 TEST(AdActionQueueTest, ProducersAndADrainingMainThreadLoseAndRepeatNothing) {
   kit::AdActionQueue queue;
-  constexpr int kThreads = 4;
-  constexpr int kPerThread = 5000;
-  std::vector<int> next(kThreads, 0);  // touched by the draining thread only
+  constexpr int THREADS = 4;
+  constexpr int PER_THREAD = 5000;
+  std::vector<int> next(THREADS, 0);  // touched by the draining thread only
   bool inOrder = true;
   std::atomic<int> finished{0};
   std::vector<std::thread> producers;
-  for (int t = 0; t < kThreads; ++t) {
+  for (int t = 0; t < THREADS; ++t) {
     producers.emplace_back([&, t] {
-      for (int i = 0; i < kPerThread; ++i) {
+      for (int i = 0; i < PER_THREAD; ++i) {
         queue.Enqueue([&next, &inOrder, t, i] {
           if (next[t] != i) inOrder = false;
           next[t] = i + 1;
@@ -30,10 +30,10 @@ TEST(AdActionQueueTest, ProducersAndADrainingMainThreadLoseAndRepeatNothing) {
     });
   }
   size_t ran = 0;
-  while (finished.load() < kThreads) ran += queue.RunQueued();
+  while (finished.load() < THREADS) ran += queue.RunQueued();
   for (auto& p : producers) p.join();
   ran += queue.RunQueued();
-  EXPECT_EQ(ran, static_cast<size_t>(kThreads * kPerThread));
+  EXPECT_EQ(ran, static_cast<size_t>(THREADS * PER_THREAD));
   EXPECT_TRUE(inOrder);
   EXPECT_TRUE(queue.noPendingActions());
   EXPECT_EQ(queue.RunQueued(), 0u);
@@ -53,5 +53,5 @@ TEST(AdActionQueueTest, WorkQueuedByAnActionRunsAtTheNextDrain) {
 }  // namespace
 
 // Under ThreadSanitizer, from the source folder:
-//   g++ -std=c++20 -fsanitize=thread -g -I. tests/kit/ads_queue_test.cpp kit/ads/ad_action_queue.cpp
+//   g++ -std=c++20 -fsanitize=thread -g -I. tests/kit/ads/ads_queue_test.cpp kit/ads/ad_action_queue.cpp
 //       engine/log/log.cpp -lgtest -lgtest_main -pthread -o /tmp/ads_queue_tsan && /tmp/ads_queue_tsan

@@ -11,9 +11,9 @@
 #include "kit/util/package_installed_utils.h"
 #include "kit/util/utils.h"
 #include "services/device/device_bridge.h"
-#include "analytics_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "kit/util/pell_android_utils.h"
-#include "util_fixture.h"
+#include "kit/util/util_fixture.h"
 
 using kit::TimerUtils;
 using kit::Utils;
@@ -149,7 +149,7 @@ TEST_F(UtilsTest, FilesAreWrittenWholeAndCopiesNeverOverwrite) {
   EXPECT_FALSE(Utils::isFileExists(copy));
   EXPECT_TRUE(Utils::DeleteFile(copy));  // nothing to delete is fine
   EXPECT_FALSE(Utils::isFileExists((dir_ / "cache").string()));  // a folder is not a file
-  EXPECT_EQ(Utils::GetDataPath(), dir_.string());
+  EXPECT_EQ(Utils::GetDataPath(), dir_.path().string());
   EXPECT_EQ(Utils::UriForStreamingAssets("Text/default.txt").rfind("file:///", 0), 0u);
 }
 

@@ -1,5 +1,5 @@
 // The mediation adapter through the facade, against the scripted test network.
-#include "ads_fixture.h"
+#include "kit/ads/ads_fixture.h"
 #include "kit/ads/ad_aps_m.h"
 #include "kit/ads/ad_max_m.h"
 #include "kit/config/default_config.h"

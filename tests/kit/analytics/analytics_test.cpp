@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "analytics_fixture.h"
+#include "kit/analytics/analytics_fixture.h"
 #include "engine/log/log.h"
 #include "kit/ads/ad_sdk_types.h"
 #include "kit/analytics/event_define.h"

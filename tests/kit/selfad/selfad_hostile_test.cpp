@@ -6,8 +6,8 @@
 
 #include "kit/selfad/self_ad.h"
 #include "kit/selfad/ad_utils.h"
-#include "selfad_fixture.h"
-#include "selfad_png.h"
+#include "kit/selfad/selfad_fixture.h"
+#include "kit/selfad/selfad_png.h"
 
 namespace {
 
