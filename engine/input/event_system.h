@@ -37,7 +37,6 @@ class EventSystem {
   void QueuePointerUp(Vec2 windowPixel);
   void QueueWheel(Vec2 windowPixel, Vec2 steps);
   void QueueBackKey();  // Escape on the desktop
-  bool HasQueuedInput() const { return !queue_.empty(); }
 
   // ---- settings ------------------------------------------------------------------------
   int dragThreshold() const;  // pixels
