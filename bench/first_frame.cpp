@@ -18,6 +18,7 @@
 #include "engine/core/singletons.h"
 #include "engine/log/log.h"
 #include "engine/runner/runner.h"
+#include "tests/common/scoped_env.h"
 
 namespace {
 
@@ -28,29 +29,7 @@ fs::path TempDir() {
   return mkdtemp(tmpl.data()) ? fs::path(tmpl) : fs::path();
 }
 
-// Sets an environment variable for a scope (nullptr: unset).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testcommon::ScopedEnv;
 
 enum class Sound { None, DummyDevice, NoSoundCard };
 

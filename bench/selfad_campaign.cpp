@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "kit/selfad/asset_downloader.h"
 #include "kit/selfad/self_ad.h"
+#include "process_memory.h"
 #include "tests/kit/selfad/selfad_png.h"
 #include "tests/services/http_test_server.h"
 
@@ -31,23 +32,6 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr int LINES = 20000;
 constexpr double KIB = 1024.0;
 constexpr const char* PICTURE = "/SelfAd/remote_config/pic/tidepool_portrait.png";
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  }
-  return 0;
-}
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 struct Stats {
   double longestMs = 0;
@@ -73,8 +57,8 @@ struct Run {
     kit::AssetDownloader::ResetInstance();
     kit::AssetDownloader::Instance().SetCacheFolder(cache.string());
     Stats s;
-    const long base = StatusKiB("VmRSS:");
-    ResetPeak();
+    const long base = benchutil::StatusKiB("VmRSS:");
+    benchutil::ResetPeak();
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     auto next = Clock::now();
     if (conf.empty()) {
@@ -92,7 +76,7 @@ struct Run {
       next += std::chrono::microseconds(long(FRAME * 1e6));
       std::this_thread::sleep_until(next);
     }
-    s.peakKiB = StatusKiB("VmHWM:") - base;
+    s.peakKiB = benchutil::StatusKiB("VmHWM:") - base;
     for (const auto& e : fs::directory_iterator(cache)) {
       ++s.cachedFiles;
       s.cachedMiB += double(e.file_size()) / KIB / KIB;
@@ -151,7 +135,7 @@ void BM_TwentyThousandLines(benchmark::State& state) {
   for (int i = 0; i < LINES; ++i) lines.push_back("p" + std::to_string(i) + ".png,1");
   const std::string conf =
       nlohmann::json{{"app", {{{"id", "app.many"}, {"url", "https://x.example"}, {"portrait_pic", lines}}}}}.dump();
-  run.server.ServeAll("pic/p", ReadFile(std::string(SPIDER_ASSETS_DIR) + PICTURE));
+  run.server.ServeAll("pic/p", benchutil::ReadFile(std::string(SPIDER_ASSETS_DIR) + PICTURE));
   const std::string url = run.server.Serve("conf", conf);
   for (auto _ : state) Report(state, run.Start(url, 45, nullptr));
 }

@@ -20,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "kit/selfad/asset_downloader.h"
 #include "kit/selfad/self_ad_asset.h"
+#include "process_memory.h"
 #include "tests/services/http_test_server.h"
 
 namespace {
@@ -29,25 +30,6 @@ constexpr double FRAME = 1.0 / 60.0;
 constexpr const char* PICTURE = "/SelfAd/remote_config/pic/tidepool_portrait.png";
 constexpr double KIB = 1024.0;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// VmHWM or VmRSS of this process in KiB.
-long StatusKiB(const char* field) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-  }
-  return 0;
-}
-// Starts a new peak: writing 5 to clear_refs resets VmHWM to the current size.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 struct Bench {
   testing_http::TestServer server;
   std::filesystem::path cache = std::filesystem::temp_directory_path() / ("selfad_bench_" + std::to_string(getpid()));
@@ -55,7 +37,7 @@ struct Bench {
 
   Bench() {
     engine::Log::SetEnabled(false);
-    const std::string body = ReadFile(std::string(SPIDER_ASSETS_DIR) + PICTURE);
+    const std::string body = benchutil::ReadFile(std::string(SPIDER_ASSETS_DIR) + PICTURE);
     for (int i = 0; i < PICTURES; ++i) urls.push_back(server.Serve("p" + std::to_string(i) + ".png", body));
   }
   ~Bench() { std::filesystem::remove_all(cache); }
@@ -108,11 +90,11 @@ void BM_FreshPictures(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove_all(b.cache);
-    const long base = StatusKiB("VmRSS:");
-    ResetPeak();
+    const long base = benchutil::StatusKiB("VmRSS:");
+    benchutil::ResetPeak();
     state.ResumeTiming();
     frames = b.FetchAll();
-    peak = std::max(peak, StatusKiB("VmHWM:") - base);
+    peak = std::max(peak, benchutil::StatusKiB("VmHWM:") - base);
   }
   Report(state, frames, peak);
 }
@@ -137,10 +119,10 @@ void BM_CachedPictures(benchmark::State& state) {
   int frames = 0;
   long peak = 0;
   for (auto _ : state) {
-    const long base = StatusKiB("VmRSS:");
-    ResetPeak();
+    const long base = benchutil::StatusKiB("VmRSS:");
+    benchutil::ResetPeak();
     frames = b.FetchAll();
-    peak = std::max(peak, StatusKiB("VmHWM:") - base);
+    peak = std::max(peak, benchutil::StatusKiB("VmHWM:") - base);
   }
   Report(state, frames, peak);
 }

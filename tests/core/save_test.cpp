@@ -81,6 +81,31 @@ class SaveTest : public CoreFixture {
   // in memory; Restart writes the store to its file first
   void Store(const char* key, const std::string& text) { engine::Prefs::Instance().SetString(key, text); }
 
+  // Each edit of the saved history, restarted, drops the history and keeps the game as played.
+  struct HistoryEdit {
+    const char* name;
+    std::function<void(nlohmann::json&)> edit;
+  };
+  void ExpectEachEditDropsTheHistory(const Snapshot& played, const std::vector<HistoryEdit>& edits) {
+    const std::string recordsText = engine::Prefs::Instance().GetString("GameData_Records");
+    for (const HistoryEdit& c : edits) {
+      SCOPED_TRACE(c.name);
+      auto j = nlohmann::json::parse(recordsText);
+      c.edit(j);
+      Store("GameData_Records", j.dump());
+      engine::Log::Capture log;
+      Restart();
+      EXPECT_EQ(logic().GetGameState(), GameState::Playing) << "the game is kept";
+      Snapshot restored = Take();
+      EXPECT_TRUE(restored.history.empty());
+      restored.history = played.history;
+      EXPECT_EQ(restored, played);
+      EXPECT_TRUE(log.Contains("saved history does not fit the table"));
+      EXPECT_FALSE(records().Undo());
+      Store("GameData_Records", recordsText);
+    }
+  }
+
   fs::path dir;
 };
 
@@ -302,13 +327,8 @@ TEST_F(SaveTest, AHistoryThatDoesNotLeadBackToTheDealIsDroppedAndTheGameKept) {
   logic().Save();
   const Snapshot played = Take();
   ASSERT_GE(played.history.size(), 2u);
-  const std::string recordsText = engine::Prefs::Instance().GetString("GameData_Records");
   // Every number in range, none of it true.
-  struct Case {
-    const char* name;
-    std::function<void(nlohmann::json&)> edit;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<HistoryEdit> cases = {
       {"a move from another column", [](nlohmann::json& j) {
          for (auto& o : j[0]["origins"]) o = (o.get<int>() + 1) % 10;
        }},
@@ -320,22 +340,7 @@ TEST_F(SaveTest, AHistoryThatDoesNotLeadBackToTheDealIsDroppedAndTheGameKept) {
          for (auto& o : j.back()["origins"]) o = Spider::FIRST_FOUNDATION;
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto j = nlohmann::json::parse(recordsText);
-    c.edit(j);
-    Store("GameData_Records", j.dump());
-    engine::Log::Capture log;
-    Restart();
-    EXPECT_EQ(logic().GetGameState(), GameState::Playing) << "the game is kept";
-    Snapshot restored = Take();
-    EXPECT_TRUE(restored.history.empty());
-    restored.history = played.history;
-    EXPECT_EQ(restored, played);
-    EXPECT_TRUE(log.Contains("saved history does not fit the table"));
-    EXPECT_FALSE(records().Undo());
-    Store("GameData_Records", recordsText);
-  }
+  ExpectEachEditDropsTheHistory(played, cases);
   Restart();
   EXPECT_EQ(Take(), played) << "the true history still restores";
 }
@@ -346,13 +351,8 @@ TEST_F(SaveTest, IdsOutOfRangeInTheHistoryDropItAndKeepTheGame) {
   logic().Save();
   const Snapshot played = Take();
   ASSERT_GE(played.history.size(), 2u);
-  const std::string recordsText = engine::Prefs::Instance().GetString("GameData_Records");
   // Each of these once indexed the table with a number read from the file.
-  struct Case {
-    const char* name;
-    std::function<void(nlohmann::json&)> edit;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<HistoryEdit> cases = {
       {"an origin past the last stack", [](nlohmann::json& j) { j[0]["origins"][0] = 26; }},
       {"an origin of -1", [](nlohmann::json& j) { j.back()["origins"][0] = -1; }},
       {"fewer origins than cards", [](nlohmann::json& j) { j[0]["origins"] = nlohmann::json::array(); }},
@@ -363,22 +363,7 @@ TEST_F(SaveTest, IdsOutOfRangeInTheHistoryDropItAndKeepTheGame) {
       {"a flip of 104", [](nlohmann::json& j) { j.back()["flips"].push_back(104); }},
       {"a layer of -1", [](nlohmann::json& j) { j[0]["orders"][0] = -1; }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    auto j = nlohmann::json::parse(recordsText);
-    c.edit(j);
-    Store("GameData_Records", j.dump());
-    engine::Log::Capture log;
-    Restart();
-    EXPECT_EQ(logic().GetGameState(), GameState::Playing) << "the game is kept";
-    Snapshot restored = Take();
-    EXPECT_TRUE(restored.history.empty());
-    restored.history = played.history;
-    EXPECT_EQ(restored, played);
-    EXPECT_TRUE(log.Contains("saved history does not fit the table"));
-    EXPECT_FALSE(records().Undo());
-    Store("GameData_Records", recordsText);
-  }
+  ExpectEachEditDropsTheHistory(played, cases);
 }
 
 TEST_F(SaveTest, MissingOrdersCountAsZero) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "common/scoped_env.h"
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/input/event_system.h"
@@ -262,26 +263,7 @@ class ResumeWatch : public engine::Behaviour {
   bool resumed_ = false;
 };
 
-// Sets an environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    if (old) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using testcommon::ScopedEnv;
 
 TEST_F(RunnerRunTest, TimeInTheBackgroundIsNoGameTime) {
   // A real window loop on SDL's dummy video driver, minimised and restored from outside. (The
