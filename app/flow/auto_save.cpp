@@ -2,10 +2,10 @@
 
 #include "core/play/game_logic.h"
 #include "core/play/moving_cards.h"
+#include "core/play/share_data.h"
 #include "core/rules/card_game.h"
 #include "core/save/game_save_helper.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"

@@ -1,9 +1,9 @@
 #include "app/flow/card_styles.h"
 
 #include "app/settings/setting_manager.h"
+#include "core/play/share_data.h"
 #include "core/res/res_manager.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 
 namespace app {
 

@@ -11,9 +11,9 @@
 #include "core/play/game_controller.h"
 #include "core/play/game_logic.h"
 #include "core/play/game_score.h"
+#include "core/play/share_data.h"
 #include "core/save/game_save_helper.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "engine/scene/node.h"
 
 namespace app {

@@ -2,8 +2,8 @@
 
 #include "app/glue/my_game_analytics.h"
 #include "core/play/game_logic.h"
-#include "core/rules/card_game.h"
 #include "core/play/share_data.h"
+#include "core/rules/card_game.h"
 #include "engine/prefs/prefs.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/scene.h"

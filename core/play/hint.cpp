@@ -2,9 +2,9 @@
 
 #include "core/play/game_controller.h"
 #include "core/play/hint_auto.h"
+#include "core/play/share_data.h"
 #include "core/rules/card_game.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/log/log.h"
 

@@ -1,8 +1,8 @@
 #include "core/play/hint_cards.h"
 
+#include "core/play/share_data.h"
 #include "core/res/res_manager.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/node.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/play/share_data.h"
 #include "core/res/rect_trans_tools.h"
 #include "core/rules/card_game.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/scene/node.h"
 

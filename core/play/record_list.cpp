@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "core/bus/msg_type.h"
+#include "core/play/share_data.h"
 #include "core/res/tr_tools.h"
 #include "core/rules/card_game.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/log/log.h"
 

@@ -5,9 +5,9 @@
 #include "app/screens/ui_theme.h"
 #include "app/screens/view_names.h"
 #include "app/ui/ui_picker.h"
+#include "core/play/share_data.h"
 #include "core/res/res_manager.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/image.h"
 

@@ -13,17 +13,18 @@
 #include "core/app_hooks.h"
 #include "core/bus/event_manager.h"
 #include "core/bus/msg_type.h"
+#include "core/levels/level.h"
 #include "core/play/game_controller.h"
 #include "core/play/game_logic.h"
 #include "core/play/game_score.h"
 #include "core/play/game_store.h"
 #include "core/play/moving_cards.h"
 #include "core/play/record_list.h"
+#include "core/play/share_data.h"
 #include "core/rules/spider.h"
 #include "core/save/game_save_helper.h"
 #include "core/save/saved_game_store.h"
 #include "core/table/card.h"
-#include "core/play/share_data.h"
 #include "core/table/stack.h"
 #include "engine/core/random.h"
 #include "engine/input/event_system.h"
@@ -35,7 +36,6 @@
 #include "engine/screen/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "core/levels/level.h"
 
 namespace coretest {
 
